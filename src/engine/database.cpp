@@ -1,0 +1,69 @@
+// Row lookups, the catalogue accessor, the new-game reset and paths inside the game folder.
+#include "engine/database.h"
+
+#include <algorithm>
+
+namespace zorvanka {
+
+namespace {
+
+template <typename Rows>
+int find_last(const Rows& rows, int count, std::string_view id) {
+    for (int row = count; row >= 1; --row)
+        if (rows[row].id == id) return row;
+    return 0;
+}
+
+}  // namespace
+
+int find_item(const Game& game, std::string_view id) {
+    return find_last(game.library.items, game.library.itemcount, id);
+}
+int find_room(const Game& game, std::string_view id) {
+    return find_last(game.library.rooms, game.library.roomcount, id);
+}
+int find_event(const Game& game, std::string_view id) {
+    return find_last(game.library.events, game.library.eventcount, id);
+}
+int find_npc(const Game& game, std::string_view id) {
+    return find_last(game.library.npcs, game.library.npccount, id);
+}
+int find_dialog(const Game& game, std::string_view id) {
+    return find_last(game.library.dialogs, game.library.dialogcount, id);
+}
+
+int find_text_block(const Game& game, std::string_view name) {
+    const TextBlocks& t = game.library.texty;
+    int count = static_cast<int>(std::min<std::size_t>(t.total, t.names.size()));
+    for (int i = count - 1; i >= 0; --i)
+        if (t.names[static_cast<std::size_t>(i)] == name) return i;
+    return -1;
+}
+
+std::string_view msg(const Game& game, int n) {
+    if (n < 1 || n > kMaxMessages) return {};
+    return game.msg[static_cast<std::size_t>(n)].view();
+}
+
+void new_game_reset(Game& game) {
+    State& s = game.state;
+    s.room = game.library.start;
+    s.roomidx = static_cast<std::uint8_t>(find_room(game, game.library.start.view()));
+    s.status.clear();
+    s.score = 0;
+    game.textcolor = kSilver;
+}
+
+std::filesystem::path game_path(const Game& game, std::string_view relative) {
+    // Authors may write Windows separators in data files.
+    std::string text(relative);
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    const std::filesystem::path rel{text};
+    if (text.empty() || rel.has_root_name() || rel.has_root_directory()) return {};
+    for (const auto& part : rel)
+        if (part == "..") return {};
+    return game.folder / rel;
+}
+
+}  // namespace zorvanka

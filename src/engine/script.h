@@ -1,0 +1,37 @@
+// The script engine: the event dispatcher and the command interpreter.
+#pragma once
+
+#include <string_view>
+
+#include "database.h"
+#include "frontend.h"
+#include "sound.h"
+
+namespace zorvanka {
+
+// What the commands reach outside the database.
+struct ScriptContext {
+    Game& game;
+    Frontend& frontend;
+    Sound& sound;
+};
+
+// Runs every enabled event row that answers `trigger` under its rule, each at once.
+void raise_event(ScriptContext& ctx, std::string_view trigger);
+// Adds row's score and runs its actions in order.
+void run_event(ScriptContext& ctx, int row);
+
+bool player_has_item(const Game& game, std::string_view id);
+std::string_view item_id(const Game& game, int row);
+// "north"/"sever" 1 ... "down"/"dole" 6; anything else 1.
+int direction_number(std::string_view word);
+
+// The message window for a text block, with the colours it uses before and after; closing it
+// after the game ended closes the game screen as well.
+void show_message(ScriptContext& ctx, std::string_view block);
+
+// Whether a word is one of the command words, or a trigger the dispatcher knows (for check).
+bool is_command_word(std::string_view word);
+bool is_trigger(std::string_view word);
+
+}  // namespace zorvanka

@@ -1,0 +1,45 @@
+// Fixed-capacity text of the game database: at most N bytes, compared byte for byte.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvanka {
+
+template <std::size_t N>
+struct Text {
+    static_assert(N <= 255, "the length is stored in one byte");
+    static constexpr std::size_t capacity = N;
+
+    // Stored exactly as a saved game holds it: a length byte and N character bytes.
+    std::uint8_t length = 0;
+    std::array<char, N> bytes{};
+
+    Text() = default;
+    Text(std::string_view s) { assign(s); }  // NOLINT: texts are built from strings everywhere
+    Text(const char* s) { assign(s); }       // NOLINT
+
+    // Keeps the first N bytes; the bytes after the text are zeroed so that saves are deterministic.
+    void assign(std::string_view s) {
+        length = static_cast<std::uint8_t>(s.size() < N ? s.size() : N);
+        bytes.fill('\0');
+        for (std::size_t i = 0; i < length; ++i) bytes[i] = s[i];
+    }
+    Text& operator=(std::string_view s) { assign(s); return *this; }
+    Text& operator=(const char* s) { assign(s); return *this; }
+    void clear() { assign({}); }
+
+    std::string_view view() const { return {bytes.data(), length}; }
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const { return length; }
+    bool empty() const { return length == 0; }
+
+    friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+    friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const Text& a, const char* b) { return a.view() == std::string_view(b); }
+};
+
+}  // namespace zorvanka

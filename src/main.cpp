@@ -1,0 +1,28 @@
+// The zorvanka executable: a subcommand runs in the terminal, none opens the windows.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#ifdef ZORVANKA_GUI
+#include "screens/app.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    zorvanka::cli::Options options;
+    try {
+        options = zorvanka::cli::parse_options(args, argv[0]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zorvanka: %s\n", e.what());
+        return 2;
+    }
+    if (!options.command.empty()) return zorvanka::cli::run(options);
+#ifdef ZORVANKA_GUI
+    return zorvanka::screens::run_app(argc, argv, options.game_folder);
+#else
+    std::fprintf(stderr, "zorvanka: this build has no windows; try `zorvanka play`\n");
+    return 2;
+#endif
+}
