@@ -2,8 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/database.h"
+#include "engine/sound.h"
 
 namespace zorvanka::cli {
 
@@ -11,6 +16,10 @@ struct Options {
     std::string command;                 // empty: open the windows
     std::vector<std::string> arguments;  // after the command, --game taken out
     std::filesystem::path game_folder;   // resolved
+
+    // Opens the sound device for play and walk; main() supplies the SDL one (cli cannot
+    // include audio). Returns a working Sound; on failure a silent one and one line in `why`.
+    std::function<std::unique_ptr<Sound>(const Settings&, std::string* why)> open_sound;
 };
 
 // Reads `[COMMAND] [ARGS] [--game DIR]`; throws std::invalid_argument on a bad command line.
