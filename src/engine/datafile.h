@@ -18,6 +18,8 @@ public:
     // Opens a file; `display_name` ("game/items.dat") is what errors name.
     // Throws DataFileError (line 0) when the file cannot be read.
     DataFileReader(const std::filesystem::path& path, std::string display_name);
+    DataFileReader(const DataFileReader&) = delete;
+    DataFileReader& operator=(const DataFileReader&) = delete;
 
     // Reads the next line into words(); false at the end of the file (words unchanged).
     bool next_line();
@@ -26,10 +28,16 @@ public:
     int wordcount() const { return wordcount_; }
     // Word slot n (1..20); slots above wordcount() keep words of earlier lines.
     std::string_view word(int n) const;
+    // Word n of the current line only: empty when the line has fewer words. Loaders use this,
+    // so that no value is ever taken from an earlier line.
+    std::string_view arg(int n) const { return n <= wordcount_ ? word(n) : std::string_view{}; }
     // Words 2..wordcount joined by single spaces.
     std::string rest_of_line() const;
-    // Word n converted as a decimal integer with optional sign; throws DataFileError naming it.
+    // Word n of the current line converted as a decimal integer with optional sign; throws
+    // DataFileError naming the word, or saying that it is missing.
     long number(int n) const;
+    // The current line had more words than there are slots; the extra ones were dropped.
+    bool words_dropped() const { return words_dropped_; }
 
     std::size_t line_number() const { return line_number_; }
     const std::string& display_name() const { return display_name_; }
@@ -44,12 +52,13 @@ private:
     std::size_t end_ = 0;  // Ctrl-Z ends the file
     std::size_t line_number_ = 0;
     std::string display_name_;
-    std::string raw_line_;
+    std::string_view raw_line_;  // into content_, which never changes after opening
     int wordcount_ = 0;
+    bool words_dropped_ = false;
     std::array<Text<30>, kMaxWords + 1> words_{};
 };
 
-// Splits one line exactly as the reader does; exposed for tests and the message reader.
+// Whether a line (without its line break) is a comment: '#' first, or '#' fourth.
 bool is_comment_line(std::string_view line);
 
 }  // namespace zorvanka

@@ -1,0 +1,112 @@
+// The data-file reader: the whole file read at once, then split line by line into words.
+#include "engine/datafile.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/errors.h"
+
+namespace zorvanka {
+
+namespace {
+
+constexpr char kEndOfFile = 26;  // Ctrl-Z: nothing after it is read
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Reads a whole file; false when it cannot be opened or read.
+bool read_whole_file(const std::filesystem::path& path, std::string& out) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
+    return std::ferror(file.get()) == 0;
+}
+
+}  // namespace
+
+bool is_comment_line(std::string_view line) {
+    // A line shorter than four bytes has no fourth character to look at.
+    return !line.empty() && (line[0] == '#' || (line.size() >= 4 && line[3] == '#'));
+}
+
+DataFileReader::DataFileReader(const std::filesystem::path& path, std::string display_name)
+    : display_name_(std::move(display_name)) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec) || !read_whole_file(path, content_))
+        throw DataFileError(display_name_, 0, "cannot open " + path.string());
+    if (content_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+    const void* stop = std::memchr(content_.data(), kEndOfFile, content_.size());
+    end_ = stop ? static_cast<std::size_t>(static_cast<const char*>(stop) - content_.data())
+                : content_.size();
+}
+
+bool DataFileReader::next_line() {
+    if (pos_ >= end_) return false;
+    const char* begin = content_.data() + pos_;
+    const char* const stop = content_.data() + end_;
+    const char* eol = begin;
+    while (eol != stop && *eol != '\n' && *eol != '\r') ++eol;
+    raw_line_ = std::string_view(begin, static_cast<std::size_t>(eol - begin));
+    if (eol != stop && *eol == '\r' && eol + 1 != stop && eol[1] == '\n') ++eol;
+    pos_ = static_cast<std::size_t>(eol - content_.data()) + (eol != stop ? 1 : 0);
+    ++line_number_;
+
+    wordcount_ = 0;
+    words_dropped_ = false;
+    if (is_comment_line(raw_line_)) return true;
+    const char* p = raw_line_.data();
+    const char* const end = p + raw_line_.size();
+    while (p != end) {
+        while (p != end && *p == ' ') ++p;
+        if (p == end) break;
+        const char* w = p;
+        while (p != end && *p != ' ') ++p;
+        if (wordcount_ == kMaxWords) {
+            words_dropped_ = true;
+            break;
+        }
+        words_[static_cast<std::size_t>(++wordcount_)].assign(
+            std::string_view(w, static_cast<std::size_t>(p - w)));
+    }
+    return true;
+}
+
+std::string_view DataFileReader::word(int n) const {
+    if (n < 1 || n > kMaxWords) return {};
+    return words_[static_cast<std::size_t>(n)].view();
+}
+
+std::string DataFileReader::rest_of_line() const {
+    std::string rest;
+    for (int n = 2; n <= wordcount_; ++n) {
+        if (n > 2) rest += ' ';
+        rest += word(n);
+    }
+    return rest;
+}
+
+long DataFileReader::number(int n) const {
+    if (n > wordcount_) fail("a number is missing (word " + std::to_string(n) + ")");
+    const std::string_view w = word(n);
+    const char* first = w.data();
+    const char* const last = w.data() + w.size();
+    // from_chars takes a minus sign but not a plus sign; the usual conversion takes both.
+    if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value, 10);
+    if (ec != std::errc{} || ptr != last || first == last)
+        fail("'" + std::string(w) + "' is not a number");
+    return value;
+}
+
+void DataFileReader::fail(const std::string& message) const {
+    throw DataFileError(display_name_, line_number_, message);
+}
+
+}  // namespace zorvanka
