@@ -1,0 +1,46 @@
+// Internal to play/: the frame every player action runs in, so that a message window that
+// closes the game screen after the game ended leads to the same return to the main menu.
+#pragma once
+
+#include "engine/frontend.h"
+#include "engine/script.h"
+
+namespace zorvanka::play {
+
+// Forwards every call to the real front end and notes when the game screen was closed.
+class ActionScope final : public Frontend {
+public:
+    explicit ActionScope(ScriptContext& outer)
+        : outer_(outer), inner_{outer.game, *this, outer.sound} {}
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+
+    ScriptContext& ctx() { return inner_; }
+    // Call at the end of the action: completes the return to the menu when a message window
+    // closed the game screen of a finished game.
+    void finish();
+
+    void show_message(const Game& game, std::string_view block, std::string_view score_line) override {
+        outer_.frontend.show_message(game, block, score_line);
+    }
+    void show_game_screen(Game& game) override { outer_.frontend.show_game_screen(game); }
+    void close_game_screen(Game& game) override {
+        closed_ = true;
+        game.screen.game_screen_open = false;
+        outer_.frontend.close_game_screen(game);
+    }
+    void show_room(const Game& game) override { outer_.frontend.show_room(game); }
+    void show_status(const Game& game) override { outer_.frontend.show_status(game); }
+    void show_map(const Game& game) override { outer_.frontend.show_map(game); }
+    void show_dialog(const Game& game) override { outer_.frontend.show_dialog(game); }
+    void close_dialog(const Game& game) override { outer_.frontend.close_dialog(game); }
+    void free_icons() override { outer_.frontend.free_icons(); }
+    void load_icons(const Game& game) override { outer_.frontend.load_icons(game); }
+
+private:
+    ScriptContext& outer_;
+    ScriptContext inner_;
+    bool closed_ = false;
+};
+
+}  // namespace zorvanka::play
