@@ -1,0 +1,483 @@
+// `zorvanka check`: loads a game without stopping at errors, then cross-checks every name it uses.
+#include "engine/check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "engine/database.h"
+#include "engine/errors.h"
+#include "engine/loaders.h"
+#include "engine/script.h"
+
+namespace zorvanka {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAbout = data_file_name("about.dat");
+const std::string kItems = data_file_name("items.dat");
+const std::string kRooms = data_file_name("rooms.dat");
+const std::string kEvents = data_file_name("events.dat");
+const std::string kTexts = data_file_name("texts.dat");
+const std::string kNpcs = data_file_name("NPCs.dat");
+const std::string kDialogs = data_file_name("dialogs.dat");
+const std::string kMaps = data_file_name("maps.dat");
+const std::string kMessages = "msg.txt";
+
+// What a name in the data stands for; each kind has its own lookup.
+enum class Names { nothing, room, item, event, text_block, character, dialog, picture, sound, direction, word, place };
+
+// What the arguments of each command word name, so that check can look them up.
+struct CommandArguments {
+    std::string_view word;
+    Names arg1;
+    Names arg2;
+};
+
+const CommandArguments kCommandArguments[] = {
+    {"enable_road", Names::room, Names::direction},
+    {"disable_road", Names::room, Names::direction},
+    {"enable_event", Names::event, Names::nothing},
+    {"disable_event", Names::event, Names::nothing},
+    {"enable_mov", Names::item, Names::nothing},
+    {"disable_mov", Names::item, Names::nothing},
+    {"add_item", Names::item, Names::nothing},
+    {"place_item", Names::item, Names::place},
+    {"remove_item", Names::item, Names::nothing},
+    {"drop_item", Names::item, Names::nothing},
+    {"change_item_text", Names::item, Names::text_block},
+    {"change_item_graph", Names::item, Names::picture},
+    {"change_item_name", Names::item, Names::word},
+    {"change_room_text", Names::room, Names::text_block},
+    {"change_room_graph", Names::room, Names::picture},
+    {"change_room_name", Names::room, Names::word},
+    {"play_music", Names::sound, Names::nothing},
+    {"play_win_music", Names::nothing, Names::nothing},
+    {"play_loose_music", Names::nothing, Names::nothing},
+    {"win_game", Names::text_block, Names::nothing},
+    {"loose_game", Names::text_block, Names::nothing},
+    {"show_msg", Names::text_block, Names::nothing},
+};
+
+// The direction words the command interpreter knows; anything else silently means north.
+const std::string_view kDirectionWords[] = {"sever", "north", "juh",  "south", "zapad", "west",
+                                            "vychod", "east", "hore", "up",    "dole",  "down"};
+
+const std::string_view kInterfacePictures[] = {
+    "glogo", "hlogo", "back1", "back2",   "back3", "back4", "back5", "back6", "back7",
+    "options", "examine", "batoh", "mapa", "pickup", "talk", "exit", "use", "drop",
+    "throw", "n", "s", "w", "e", "hore", "dole"};
+
+const std::string_view kSounds[] = {"bmenu", "bgame", "take", "walk", "examine",
+                                    "use",   "start", "win",  "loose"};
+
+const char* const kDirectionNames[] = {"", "north", "south", "west", "east", "up", "down"};
+
+// The smallest character picture: a 128 x 128 portrait and a 64 x 64 icon beside it.
+constexpr long kCharacterWidth = 192;
+constexpr long kCharacterHeight = 128;
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// Width and height from a BMP header; false when the file is no BMP picture.
+bool bmp_size(const fs::path& path, long& width, long& height) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 26> h{};
+    if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return false;
+    if (h[0] != 'B' || h[1] != 'M') return false;
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(h[at] | (h[at + 1] << 8) | (h[at + 2] << 16)) |
+               (static_cast<std::uint32_t>(h[at + 3]) << 24);
+    };
+    const std::uint32_t header_size = u32(14);
+    if (header_size == 12) {  // the old OS/2 header has 16-bit sizes
+        width = h[18] | (h[19] << 8);
+        height = h[20] | (h[21] << 8);
+    } else if (header_size >= 40) {
+        width = static_cast<std::int32_t>(u32(18));
+        height = static_cast<std::int32_t>(u32(22));
+        if (height < 0) height = -height;  // stored top-down
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Watches the loaders: the line each value came from, and every line they could not use.
+class Watcher : public LoadObserver {
+public:
+    explicit Watcher(std::vector<Problem>& problems) : problems_(problems) {}
+
+    void applied(const std::string& file, std::size_t line, std::string_view key, int row,
+                 int part) override {
+        lines_[{file, std::string(key), row, part}] = line;
+    }
+    void ignored(const std::string& file, std::size_t line, const std::string& message) override {
+        problems_.push_back({file, line, message});
+    }
+    bool go_on_after(const DataFileError& error) override {
+        problems_.push_back({error.file(), error.line(), error.message()});
+        return true;
+    }
+    // The line that last set `key` of `row`; 0 when none did.
+    std::size_t line(const std::string& file, std::string_view key, int row, int part = 0) const {
+        const auto found = lines_.find({file, std::string(key), row, part});
+        return found == lines_.end() ? 0 : found->second;
+    }
+
+private:
+    std::vector<Problem>& problems_;
+    std::map<std::tuple<std::string, std::string, int, int>, std::size_t> lines_;
+};
+
+class Checker {
+public:
+    explicit Checker(const fs::path& folder) : watcher_(problems_) { game_.folder = folder; }
+
+    std::vector<Problem> run() {
+        load();
+        check_about();
+        check_items();
+        check_rooms();
+        check_events();
+        check_characters();
+        check_dialogs();
+        check_maps();
+        check_messages();
+        check_fixed_files();
+        sort_problems();
+        return std::move(problems_);
+    }
+
+private:
+    void load() {
+        using Loader = void (*)(Game&, LoadObserver*);
+        const std::pair<Loader, const std::string*> steps[] = {
+            {load_about, &kAbout},   {load_items, &kItems}, {load_rooms, &kRooms},
+            {load_events, &kEvents}, {load_texts, &kTexts}, {load_npcs, &kNpcs},
+            {load_dialogs, &kDialogs}, {load_maps, &kMaps}, {load_messages, &kMessages}};
+        for (const auto& [loader, file] : steps) {
+            try {
+                loader(game_, &watcher_);
+            } catch (const DataFileError& error) {
+                report(error.file(), error.line(), error.message());
+                missing_.insert(*file);
+            }
+        }
+    }
+
+    void report(const std::string& file, std::size_t line, std::string message) {
+        problems_.push_back({file, line, std::move(message)});
+    }
+    bool loaded(const std::string& file) const { return !missing_.contains(file); }
+    std::size_t line(const std::string& file, std::string_view key, int row, int part = 0) const {
+        return watcher_.line(file, key, row, part);
+    }
+    // Of two keys that set the same field (a room's `text` and `graph`), the later line wins.
+    std::size_t later_line(const std::string& file, std::string_view a, std::string_view b, int row) const {
+        return std::max(line(file, a, row), line(file, b, row));
+    }
+
+    // Whether `name` stands for a thing of that kind; kinds that are not looked up always do.
+    bool exists(Names kind, std::string_view name) const {
+        switch (kind) {
+            case Names::room: return find_room(game_, name) != 0;
+            case Names::item: return find_item(game_, name) != 0;
+            case Names::event: return find_event(game_, name) != 0;
+            case Names::text_block: return find_text_block(game_, name) >= 0;
+            case Names::character: return find_npc(game_, name) != 0;
+            case Names::dialog: return find_dialog(game_, name) != 0;
+            case Names::place:
+                return name == "player" || name == "none" || find_room(game_, name) != 0;
+            case Names::direction:
+                return std::find(std::begin(kDirectionWords), std::end(kDirectionWords), name) !=
+                       std::end(kDirectionWords);
+            default: return true;
+        }
+    }
+    // The file a kind is looked up in: when it could not be read, its names are not judged.
+    bool can_judge(Names kind) const {
+        switch (kind) {
+            case Names::room: case Names::place: return loaded(kRooms);
+            case Names::item: return loaded(kItems);
+            case Names::event: return loaded(kEvents);
+            case Names::text_block: return loaded(kTexts);
+            case Names::character: return loaded(kNpcs);
+            case Names::dialog: return loaded(kDialogs);
+            default: return true;
+        }
+    }
+    static std::string kind_name(Names kind) {
+        switch (kind) {
+            case Names::room: return "room";
+            case Names::item: return "item";
+            case Names::event: return "event";
+            case Names::text_block: return "text block";
+            case Names::character: return "character";
+            case Names::dialog: return "dialog";
+            case Names::place: return "room, 'player' or 'none'";
+            case Names::direction: return "direction";
+            default: return "name";
+        }
+    }
+
+    // Reports `what` (for example "event 'e1': exit") when `name` is no thing of that kind.
+    void expect(Names kind, std::string_view name, const std::string& file, std::size_t at,
+                const std::string& what) {
+        if (!can_judge(kind) || exists(kind, name)) return;
+        if (name.empty()) report(file, at, what + ": no " + kind_name(kind) + " is given");
+        else report(file, at, what + " names " + quoted(name) + ", which is no " + kind_name(kind));
+    }
+
+    enum class FileState { present, outside, missing, not_bmp };
+    FileState file_state(const std::string& relative, bool picture) const {
+        const fs::path path = game_path(game_, relative);
+        std::error_code ec;
+        long w = 0, h = 0;
+        if (path.empty()) return FileState::outside;
+        if (!fs::is_regular_file(path, ec)) return FileState::missing;
+        if (picture && !bmp_size(path, w, h)) return FileState::not_bmp;
+        return FileState::present;
+    }
+    static std::string says(FileState state) {
+        switch (state) {
+            case FileState::outside: return " leads outside the game folder";
+            case FileState::missing: return " is missing";
+            case FileState::not_bmp: return " is no BMP picture";
+            default: return {};
+        }
+    }
+    // A file under the game folder that the game will open, named by the data at `file`:`at`.
+    bool expect_file(const std::string& relative, const std::string& file, std::size_t at,
+                     const std::string& what, bool picture) {
+        const FileState state = file_state(relative, picture);
+        if (state != FileState::present) report(file, at, what + ": " + relative + says(state));
+        return state == FileState::present;
+    }
+    void expect_picture(std::string_view name, const std::string& file, std::size_t at,
+                        const std::string& what) {
+        if (name.empty()) return report(file, at, what + ": no picture is given");
+        expect_file("graph/" + std::string(name) + ".bmp", file, at, what, true);
+    }
+    void expect_sound(std::string_view name, const std::string& file, std::size_t at,
+                      const std::string& what) {
+        if (name.empty()) return report(file, at, what + ": no sound file is given");
+        expect_file("sound/" + std::string(name), file, at, what, false);
+    }
+
+    void check_about() {
+        if (!loaded(kAbout)) return;
+        const Library& lib = game_.library;
+        if (lib.start.empty()) report(kAbout, 0, "no start room is given");
+        else expect(Names::room, lib.start.view(), kAbout, line(kAbout, "start", 0), "start");
+        if (!lib.desc.empty())
+            expect(Names::text_block, lib.desc.view(), kAbout, line(kAbout, "desc", 0), "desc");
+    }
+
+    void check_items() {
+        const Library& lib = game_.library;
+        for (int i = 1; i <= lib.itemcount; ++i) {
+            const Item& item = lib.items[static_cast<std::size_t>(i)];
+            const std::string what = "item " + quoted(item.id.view());
+            if (!item.desc.empty())
+                expect(Names::text_block, item.desc.view(), kItems, line(kItems, "desc", i), what + ": desc");
+            const std::size_t graph_line = item.graph.empty() ? line(kItems, "item", i) : line(kItems, "graph", i);
+            expect_picture(item.graph.view(), kItems, graph_line, what);
+        }
+    }
+
+    void check_rooms() {
+        const Library& lib = game_.library;
+        for (int r = 1; r <= lib.roomcount; ++r) {
+            const Room& room = lib.rooms[static_cast<std::size_t>(r)];
+            const std::string what = "room " + quoted(room.id.view());
+            for (int d = 1; d <= kDirections; ++d) {
+                const Text<20>& exit = room.exits[static_cast<std::size_t>(d)];
+                if (exit.empty() || exit == "No") continue;
+                expect(Names::room, exit.view(), kRooms, line(kRooms, "path", r, d),
+                       what + ": the exit " + kDirectionNames[d]);
+            }
+            if (!room.text.empty())
+                expect(Names::text_block, room.text.view(), kRooms, line(kRooms, "text", r), what + ": text");
+            if (!game_.switches.nograph) {
+                const std::size_t at = room.graph.empty() ? line(kRooms, "room", r)
+                                                          : later_line(kRooms, "text", "graph", r);
+                expect_picture(room.graph.view(), kRooms, at, what);
+            }
+        }
+    }
+
+    void check_events() {
+        const Library& lib = game_.library;
+        for (int e = 1; e <= lib.eventcount; ++e) {
+            const Event& event = lib.events[static_cast<std::size_t>(e)];
+            const std::string what = "event " + quoted(event.id.view());
+            const std::size_t switch_line = line(kEvents, "switch", e);
+            if (!is_trigger(event.switch_.view())) {
+                const std::size_t at = switch_line ? switch_line : line(kEvents, "event", e);
+                report(kEvents, at, what + ": unknown trigger " + quoted(event.switch_.view()));
+            }
+            if (!event.room.empty() && event.room != "any")
+                expect(Names::room, event.room.view(), kEvents, line(kEvents, "room", e), what + ": room");
+            if (!event.item.empty())
+                expect(Names::item, event.item.view(), kEvents, line(kEvents, "item", e), what + ": item");
+            for (int k = 1; k <= event.actcount; ++k) check_action(e, k);
+        }
+    }
+
+    void check_action(int e, int k) {
+        const Event& event = game_.library.events[static_cast<std::size_t>(e)];
+        const Action& act = event.acts[static_cast<std::size_t>(k)];
+        const std::size_t at = line(kEvents, "act", e, k);
+        const std::string what = "event " + quoted(event.id.view()) + ": " + act.cmd.str();
+        if (!is_command_word(act.cmd.view()))
+            return report(kEvents, at, "event " + quoted(event.id.view()) + ": unknown command " +
+                                           quoted(act.cmd.view()));
+        const auto* args = std::find_if(std::begin(kCommandArguments), std::end(kCommandArguments),
+                                        [&](const CommandArguments& c) { return c.word == act.cmd.view(); });
+        if (args == std::end(kCommandArguments)) return;
+        check_argument(args->arg1, act.arg1.view(), at, what);
+        check_argument(args->arg2, act.arg2.view(), at, what);
+    }
+
+    void check_argument(Names kind, std::string_view value, std::size_t at, const std::string& what) {
+        switch (kind) {
+            case Names::nothing:
+            case Names::word: return;
+            case Names::picture: return expect_picture(value, kEvents, at, what);
+            case Names::sound: return expect_sound(value, kEvents, at, what);
+            default: return expect(kind, value, kEvents, at, what);
+        }
+    }
+
+    void check_characters() {
+        const Library& lib = game_.library;
+        for (int n = 1; n <= lib.npccount; ++n) {
+            const Npc& npc = lib.npcs[static_cast<std::size_t>(n)];
+            const std::string what = "character " + quoted(npc.id.view());
+            if (!npc.pos.empty()) expect(Names::room, npc.pos.view(), kNpcs, line(kNpcs, "pos", n), what + ": pos");
+            if (!npc.dialog.empty())
+                expect(Names::dialog, npc.dialog.view(), kNpcs, line(kNpcs, "dialog", n), what + ": dialog");
+            if (!npc.desc.empty())
+                expect(Names::text_block, npc.desc.view(), kNpcs, line(kNpcs, "desc", n), what + ": desc");
+            check_character_picture(npc, npc.graph.empty() ? line(kNpcs, "npc", n) : line(kNpcs, "graph", n), what);
+        }
+    }
+
+    void check_character_picture(const Npc& npc, std::size_t at, const std::string& what) {
+        if (npc.graph.empty()) return report(kNpcs, at, what + ": no picture is given");
+        const std::string relative = "graph/chars/" + npc.graph.str() + ".bmp";
+        if (!expect_file(relative, kNpcs, at, what, true)) return;
+        long width = 0, height = 0;
+        bmp_size(game_path(game_, relative), width, height);
+        if (width < kCharacterWidth || height < kCharacterHeight)
+            report(kNpcs, at, what + ": " + relative + " is " + std::to_string(width) + " x " +
+                                  std::to_string(height) + ", smaller than 192 x 128");
+    }
+
+    void check_dialogs() {
+        const Library& lib = game_.library;
+        for (int d = 1; d <= lib.dialogcount; ++d) {
+            const Dialog& dialog = lib.dialogs[static_cast<std::size_t>(d)];
+            const std::string what = "dialog " + quoted(dialog.id.view());
+            if (!dialog.actor.empty())
+                expect(Names::character, dialog.actor.view(), kDialogs, line(kDialogs, "actor", d), what + ": actor");
+            for (int k = 1; k <= dialog.txtcount; ++k)
+                expect(Names::text_block, dialog.txt[static_cast<std::size_t>(k)].view(), kDialogs,
+                       line(kDialogs, "txt", d, k), what + ": txt");
+            for (int k = 1; k <= dialog.optcount; ++k) {
+                const DialogOption& opt = dialog.opts[static_cast<std::size_t>(k)];
+                const std::size_t at = line(kDialogs, "opt", d, k);
+                expect(Names::text_block, opt.text.view(), kDialogs, at, what + ": opt");
+                if (opt.next != "finish") expect(Names::dialog, opt.next.view(), kDialogs, at, what + ": opt next");
+            }
+        }
+    }
+
+    void check_maps() {
+        if (!loaded(kMaps)) return;
+        // Map pictures are needed for every map a place lies on, and for map 0 when a room has
+        // no place: the map button loads map 0 there.
+        std::map<int, std::pair<std::string, std::size_t>> maps_used;
+        for (int l = 1; l <= game_.loccount; ++l) {
+            const Loc& loc = game_.locs[static_cast<std::size_t>(l)];
+            const std::size_t at = line(kMaps, "loc", l);
+            expect(Names::room, loc.room.view(), kMaps, at, "map place " + std::to_string(l));
+            maps_used.try_emplace(loc.map, kMaps, at);
+        }
+        const Library& lib = game_.library;
+        for (int r = 1; r <= lib.roomcount; ++r) {
+            if (map_place_of(lib.rooms[static_cast<std::size_t>(r)].id.view()) == 0)
+                maps_used.try_emplace(0, kRooms, line(kRooms, "room", r));
+        }
+        for (const auto& [map, where] : maps_used) {
+            const std::string m = std::to_string(map);
+            const std::string what = "map " + m;
+            expect_file("graph/maps/map" + m + "bg.bmp", where.first, where.second, what, true);
+            expect_file("graph/maps/map" + m + ".bmp", where.first, where.second, what, true);
+        }
+    }
+
+    // The place of a room as the map view finds it: rows 1 up to the number of rooms.
+    int map_place_of(std::string_view room) const {
+        const int last = std::min<int>(game_.library.roomcount, kMaxLocs);
+        for (int l = last; l >= 1; --l)
+            if (game_.locs[static_cast<std::size_t>(l)].room == room) return l;
+        return 0;
+    }
+
+    void check_messages() {
+        if (!loaded(kMessages)) return;
+        int count = 0;
+        while (count < kMaxMessages && !game_.msg[static_cast<std::size_t>(count + 1)].empty()) ++count;
+        if (count < kMaxMessages)
+            report(kMessages, 0, "only " + std::to_string(count) + " messages; the interface needs 80");
+    }
+
+    // The interface's own pictures and sounds: the problem is the file itself.
+    void check_fixed_files() {
+        for (std::string_view name : kInterfacePictures) {
+            const std::string relative = "graph/interface/" + std::string(name) + ".bmp";
+            if (const FileState state = file_state(relative, true); state != FileState::present)
+                report(relative, 0, "the interface picture" + says(state));
+        }
+        for (std::string_view name : kSounds) {
+            const std::string relative = "sound/" + std::string(name) + ".wav";
+            if (const FileState state = file_state(relative, false); state != FileState::present)
+                report(relative, 0, "the sound" + says(state));
+        }
+    }
+
+    // Data files first in the order they load, then the pictures and sounds; lines in order.
+    void sort_problems() {
+        const std::string order[] = {kAbout, kItems, kRooms, kEvents, kTexts, kNpcs, kDialogs, kMaps, kMessages};
+        auto rank = [&](const std::string& file) {
+            return static_cast<int>(std::find(std::begin(order), std::end(order), file) - std::begin(order));
+        };
+        std::stable_sort(problems_.begin(), problems_.end(), [&](const Problem& a, const Problem& b) {
+            return std::tuple(rank(a.file), a.file, a.line) < std::tuple(rank(b.file), b.file, b.line);
+        });
+    }
+
+    Game game_;
+    std::vector<Problem> problems_;
+    Watcher watcher_;
+    std::set<std::string> missing_;
+};
+
+}  // namespace
+
+std::vector<Problem> check_game(const fs::path& folder) {
+    // The Game is large; keep it off the stack.
+    auto checker = std::make_unique<Checker>(folder);
+    return checker->run();
+}
+
+}  // namespace zorvanka
