@@ -10,6 +10,14 @@ namespace {
 
 int selected_row(const Game& game) { return game.screen.carried[game.screen.carriedsel]; }
 
+// The popup shares the selection fields and stays usable beside the backpack, so each backpack
+// action first makes the selection name the item its frame is on.
+void select_framed_item(Game& game) {
+    const int row = selected_row(game);
+    game.state.selitem = game.library.items[row].id;
+    game.state.selitemidx = static_cast<std::uint8_t>(row);
+}
+
 }  // namespace
 
 void refresh_backpack(Game& game) {
@@ -52,6 +60,7 @@ bool backpack_select(ScriptContext& ctx, int x, int y) {
 
 bool backpack_use(ScriptContext& outer, const CloseWindow& close) {
     if (outer.game.screen.carriedcount == 0) return false;
+    select_framed_item(outer.game);
     ActionScope scope(outer);
     ScriptContext& ctx = scope.ctx();
     Game& game = ctx.game;
@@ -70,6 +79,7 @@ bool backpack_use(ScriptContext& outer, const CloseWindow& close) {
 
 void backpack_examine(ScriptContext& outer) {
     if (outer.game.screen.carriedcount == 0) return;
+    select_framed_item(outer.game);
     ActionScope scope(outer);
     ScriptContext& ctx = scope.ctx();
     Game& game = ctx.game;
@@ -87,6 +97,7 @@ void backpack_examine(ScriptContext& outer) {
 
 void backpack_drop(ScriptContext& outer) {
     if (outer.game.screen.carriedcount == 0) return;
+    select_framed_item(outer.game);
     ActionScope scope(outer);
     ScriptContext& ctx = scope.ctx();
     Game& game = ctx.game;
@@ -100,6 +111,7 @@ void backpack_drop(ScriptContext& outer) {
 
 void backpack_throw(ScriptContext& outer) {
     if (outer.game.screen.carriedcount == 0) return;
+    select_framed_item(outer.game);
     ActionScope scope(outer);
     ScriptContext& ctx = scope.ctx();
     Game& game = ctx.game;
