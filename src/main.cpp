@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     if (!options.command.empty()) return zorvanka::cli::run(options);
 #ifdef ZORVANKA_GUI
-    return zorvanka::screens::run_app(argc, argv, options.game_folder);
+    return zorvanka::screens::run_app(argc, argv, options.game_folder, options.open_sound);
 #else
     std::fprintf(stderr, "zorvanka: this build has no windows; try `zorvanka play`\n");
     return 2;

@@ -1,13 +1,131 @@
-// The windowed program; replaced by the real windows.
+// The windowed program's entry: the display check, the application, the windows, the loop.
 #include "screens/app.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include "engine/saves.h"
+#include "screens/game_screen.h"
+#include "screens/main_menu.h"
+#include "screens/message_window.h"
+
+#if __has_include("screens/item_popup.h")
+#include "screens/item_popup.h"
+#define ZORVANKA_HAS_ITEM_POPUP 1
+#endif
+#if __has_include("screens/backpack_window.h")
+#include "screens/backpack_window.h"
+#define ZORVANKA_HAS_BACKPACK 1
+#endif
+#if __has_include("screens/game_menu.h")
+#include "screens/game_menu.h"
+#define ZORVANKA_HAS_GAME_MENU 1
+#endif
+#if __has_include("screens/save_load_window.h")
+#include "screens/save_load_window.h"
+#define ZORVANKA_HAS_SAVE_LOAD 1
+#endif
+#if __has_include("screens/settings_window.h")
+#include "screens/settings_window.h"
+#define ZORVANKA_HAS_SETTINGS 1
+#endif
+#if __has_include("screens/dialog_window.h")
+#include "screens/dialog_window.h"
+#define ZORVANKA_HAS_DIALOG_WINDOW 1
+#endif
 
 namespace zorvanka::screens {
 
-int run_app(int, char**, const std::filesystem::path&) {
-    std::fprintf(stderr, "zorvanka: the windows are not built yet\n");
-    return 2;
+namespace {
+
+bool has_display() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+template <typename Window>
+Window* Program::create() {
+    auto owner = std::make_unique<Window>(session_);
+    Window* window = owner.get();
+    windows_.push_back(std::move(owner));
+    return window;
+}
+
+Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound)
+    : session_{game_, sound_, frontend_, icons_} {
+    game_.folder = game_folder;
+    frontend_.attach(session_);
+    std::string why_silent;
+    sound_.replace(open_sound ? open_sound(game_.settings, &why_silent) : nullptr);
+    if (!why_silent.empty()) std::fprintf(stderr, "zorvanka: %s\n", why_silent.c_str());
+
+    session_.main_menu = create<MainMenu>();
+    session_.main_menu->start_up();
+
+    // The catalogue is loaded now: each later window takes its captions as it is created.
+    const auto captioned = [](auto* window) {
+        guarded(nullptr, [&] { window->apply_captions(); });
+        return window;
+    };
+    session_.game_screen = captioned(create<GameScreen>());
+#ifdef ZORVANKA_HAS_ITEM_POPUP
+    session_.item_popup = captioned(create<ItemPopup>());
+#endif
+#ifdef ZORVANKA_HAS_BACKPACK
+    session_.backpack = captioned(create<BackpackWindow>());
+#endif
+#ifdef ZORVANKA_HAS_GAME_MENU
+    session_.game_menu = captioned(create<GameMenu>());
+#endif
+#ifdef ZORVANKA_HAS_SAVE_LOAD
+    session_.save_load = captioned(create<SaveLoadWindow>());
+#endif
+    session_.message_window = captioned(create<MessageWindow>());
+#ifdef ZORVANKA_HAS_SETTINGS
+    session_.settings_window = captioned(create<SettingsWindow>());
+#endif
+#ifdef ZORVANKA_HAS_DIALOG_WINDOW
+    session_.dialog_window = captioned(create<DialogWindow>());
+#endif
+}
+
+Program::~Program() {
+    // Later windows first, while the game and the sound they point at still exist.
+    session_.main_menu = nullptr;
+    session_.game_screen = nullptr;
+    session_.item_popup = nullptr;
+    session_.backpack = nullptr;
+    session_.game_menu = nullptr;
+    session_.save_load = nullptr;
+    session_.message_window = nullptr;
+    session_.settings_window = nullptr;
+    session_.dialog_window = nullptr;
+    while (!windows_.empty()) windows_.pop_back();
+}
+
+int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound) {
+    if (!has_display()) {
+        std::fprintf(stderr, "zorvanka: no display to open windows on (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set); try `zorvanka play` to play in the terminal\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
+    application.setQuitOnLastWindowClosed(false);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty()) set_documents_folder(documents.toStdString());
+
+    Program program(game_folder, open_sound);
+    QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
+    program.main_menu().show();
+    return application.exec();
 }
 
 }  // namespace zorvanka::screens

@@ -1,11 +1,58 @@
-// The windowed program: the nine windows and the event loop.
+// The windowed program: the nine windows, created once, and the event loop.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "engine/database.h"
+#include "engine/sound.h"
+#include "screens/icon_set.h"
+#include "screens/qt_frontend.h"
+#include "screens/session.h"
 
 namespace zorvanka::screens {
 
-// Runs until the main menu closes; returns the exit code.
-int run_app(int argc, char** argv, const std::filesystem::path& game_folder);
+// Opens the sound device for the settings (read at every play); returns a silent layer and one
+// line in *why_silent when no device opens.
+using SoundFactory = std::function<std::unique_ptr<Sound>(const Settings&, std::string* why_silent)>;
+
+// Everything one run of the windows owns. Needs a QApplication.
+class Program {
+public:
+    // Creates the windows in order: main menu (whose creation runs the start-up sequence),
+    // game screen, room-item popup, backpack, in-game menu, save/load screen, message window,
+    // settings screen, dialog window; each of the later ones then takes its captions.
+    Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Game& game() { return game_; }
+    Session& session() { return session_; }
+    MainMenu& main_menu() { return *session_.main_menu; }
+    GameScreen& game_screen() { return *session_.game_screen; }
+    MessageWindow& message_window() { return *session_.message_window; }
+
+private:
+    template <typename Window>
+    Window* create();
+
+    Game game_;
+    SoundSwitch sound_;
+    QtFrontend frontend_;
+    IconSet icons_;
+    Session session_;
+    // Top-level windows have no parent: the program owns them, in creation order.
+    std::vector<std::unique_ptr<QWidget>> windows_;
+};
+
+// Runs until the main menu closes; returns the exit code. Without any display it says so in
+// one line and returns 1.
+int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound);
 
 }  // namespace zorvanka::screens

@@ -1,0 +1,313 @@
+// The game screen's controls, its arrangement for the screen size, the room redraw, and the
+// handlers of its strips and buttons.
+#include "screens/game_screen.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+#include "play/game_screen.h"
+#include "screens/data_text.h"
+#include "screens/icon_set.h"
+#include "screens/picture_box.h"
+#include "screens/text_drawing.h"
+#include "screens/widgets.h"
+
+#if __has_include("screens/item_popup.h")
+#include "screens/item_popup.h"
+#define ZORVANKA_HAS_ITEM_POPUP 1
+#endif
+#if __has_include("screens/backpack_window.h")
+#include "screens/backpack_window.h"
+#define ZORVANKA_HAS_BACKPACK 1
+#endif
+#if __has_include("screens/game_menu.h")
+#include "screens/game_menu.h"
+#define ZORVANKA_HAS_GAME_MENU 1
+#endif
+#if __has_include("screens/map_view.h")
+#include "screens/map_view.h"
+#define ZORVANKA_HAS_MAP_VIEW 1
+#endif
+
+namespace zorvanka::screens {
+
+namespace {
+
+constexpr int kDesignWidth = 1000;
+constexpr int kDesignHeight = 706;
+// The room picture's area that is shown: 16:9 at the size of the largest room picture.
+constexpr int kRoomAreaWidth = 576;
+constexpr int kRoomAreaHeight = 324;
+
+const QColor kDarkGreen(0x00, 0x40, 0x00);
+
+constexpr Qt::WindowFlags kWindowedFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr Qt::WindowFlags kFullScreenFlags = Qt::Window | Qt::FramelessWindowHint;
+
+PictureBox* make_picture(QWidget* parent, const char* name, const play::Rect& place) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->move(place.left, place.top);
+    box->resize_canvas(place.width, place.height);
+    return box;
+}
+
+}  // namespace
+
+GameScreen::GameScreen(Session& session) : QWidget(nullptr, kWindowedFlags), session_(session) {
+    setObjectName(QStringLiteral("gameScreen"));
+    set_black_background(*this);
+    setMouseTracking(true);
+    resize(kDesignWidth, kDesignHeight);
+
+    // Created bottom to top: the bar behind the bottom lines, the pictures behind the room name.
+    bottom_bar_ = make_picture(this, "bottomBar", {16, 640, 962, 80});
+    room_picture_ = make_picture(this, "roomPicture", {584, 72, 392, 408});
+    text_panel_ = make_picture(this, "textPanel", {16, 72, 560, 408});
+    items_strip_ = make_picture(this, "itemsStrip", play::kItemsStrip);
+    exits_strip_ = make_picture(this, "exitsStrip", play::kExitsStrip);
+    logo_ = make_picture(this, "logo", {144, 8, 74, 42});
+
+    items_heading_ = make_label(this, "itemsHeading", {24, 496}, arial(16, true), Qt::yellow);
+    exits_heading_ = make_label(this, "exitsHeading", {24, 568}, arial(16, true), Qt::yellow);
+    set_caption(*items_heading_, QStringLiteral("Vidíš"));
+    set_caption(*exits_heading_, QStringLiteral("Môžeš ísť"));
+    hover_line_ = make_label(this, "hoverLine", {88, 648}, arial(16, true), Qt::black);
+    status_line_ = make_label(this, "statusLine", {88, 672}, arial(16, true), kDarkGreen);
+    older_status_line_ = make_label(this, "olderStatusLine", {88, 696}, arial(16, true), kDarkGreen);
+    room_name_ = make_label(this, "roomName", {80, 92}, arial(19, false, Slant::italic), Qt::yellow);
+    room_name_->setFixedSize(546, 24);
+
+    options_button_ = make_picture_button(this, "optionsButton", {920, 567});
+    examine_button_ = make_picture_button(this, "examineButton", {848, 567});
+    backpack_button_ = make_picture_button(this, "backpackButton", {776, 567});
+    map_button_ = make_picture_button(this, "mapButton", {704, 567});
+    take_all_button_ = make_picture_button(this, "takeAllButton", {632, 567});
+    options_button_->setToolTip(QStringLiteral("Nastavenia"));
+    examine_button_->setToolTip(QStringLiteral("Prehľadaj okolie"));
+    backpack_button_->setToolTip(QStringLiteral("Batoh"));
+    take_all_button_->setToolTip(QStringLiteral("Vezmi všetko"));
+
+    connect(items_strip_, &PictureBox::pointer_moved, this, [this](int x, int) { items_hovered(x); });
+    connect(exits_strip_, &PictureBox::pointer_moved, this, [this](int x, int) { exits_hovered(x); });
+    connect(items_strip_, &PictureBox::released, this, &GameScreen::items_released);
+    connect(exits_strip_, &PictureBox::released, this, [this](int x, int) { exits_released(x); });
+    connect(options_button_, &QToolButton::clicked, this, &GameScreen::options_clicked);
+    connect(examine_button_, &QToolButton::clicked, this, &GameScreen::examine_clicked);
+    connect(backpack_button_, &QToolButton::clicked, this, &GameScreen::backpack_clicked);
+    connect(map_button_, &QToolButton::clicked, this, &GameScreen::map_clicked);
+    connect(take_all_button_, &QToolButton::clicked, this, &GameScreen::take_all_clicked);
+}
+
+void GameScreen::apply_captions() {
+    const Game& game = session_.game;
+    set_caption(*items_heading_, from_data(msg(game, 6)));
+    set_caption(*exits_heading_, from_data(msg(game, 7)));
+    backpack_button_->setToolTip(from_data(msg(game, 8)));
+    examine_button_->setToolTip(from_data(msg(game, 9)));
+    options_button_->setToolTip(from_data(msg(game, 10)));
+    take_all_button_->setToolTip(from_data(msg(game, 11)));
+    map_button_->setToolTip(from_data(msg(game, 72)));
+
+    bottom_bar_->set_picture(load_picture(game, "graph/interface/back6.bmp"));
+    logo_->set_picture(load_picture(game, "graph/interface/hlogo.bmp"));
+    set_button_picture(*map_button_, load_picture(game, "graph/interface/mapa.bmp"));
+    set_button_picture(*backpack_button_, load_picture(game, "graph/interface/batoh.bmp"));
+    set_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+    set_button_picture(*options_button_, load_picture(game, "graph/interface/options.bmp"));
+    set_button_picture(*take_all_button_, load_picture(game, "graph/interface/pickup.bmp"));
+}
+
+void GameScreen::prepare_and_show() {
+    Game& game = session_.game;
+    const bool fullscreen = game.settings.fullscreen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const auto size = play::game_screen_size(fullscreen, desktop.width(), desktop.height());
+    game.screen.screenwidth = static_cast<std::uint16_t>(size.x);
+    game.screen.screenheight = static_cast<std::uint16_t>(size.y);
+
+    const Qt::WindowFlags flags = fullscreen ? kFullScreenFlags : kWindowedFlags;
+    if (windowFlags() != flags) setWindowFlags(flags);  // this hides the window; shown below
+    setFixedSize(size.x, size.y);
+    if (fullscreen) {
+        move(desktop.topLeft());
+    } else {
+        move(desktop.left() + (desktop.width() - size.x) / 2, desktop.top() + (desktop.height() - size.y) / 2);
+    }
+    setWindowTitle(from_data(game.library.name));
+    arrange();
+    show();
+    if (fullscreen) setWindowState(windowState() | Qt::WindowMaximized);
+    raise();
+    activateWindow();
+    game.screen.game_screen_open = true;
+}
+
+void GameScreen::arrange() {
+    const Game& game = session_.game;
+    const int logo_width = logo_->canvas().isNull() ? play::kDesignLogoWidth : logo_->canvas().width();
+    const auto layout = play::arrange_game_screen(game.screen.screenwidth, game.screen.screenheight,
+                                                  game.settings.fullscreen, logo_width);
+    const auto place = [](PictureBox& box, const play::Rect& r) {
+        box.move(r.left, r.top);
+        box.resize_canvas(r.width, r.height);
+    };
+    place(*room_picture_, layout.room_picture);
+    place(*text_panel_, layout.text_panel);
+    bottom_bar_->setGeometry(layout.bottom_bar.left, layout.bottom_bar.top, layout.bottom_bar.width, layout.bottom_bar.height);
+    hover_line_->move(hover_line_->x(), layout.hover_line_top);
+    status_line_->move(status_line_->x(), layout.status_line_top);
+    older_status_line_->move(older_status_line_->x(), layout.older_status_top);
+    for (QLabel* line : {hover_line_, status_line_, older_status_line_}) set_caption(*line, {});
+    logo_->move(layout.logo_left, logo_->y());
+    room_name_->setFixedWidth(layout.room_name_width);
+}
+
+void GameScreen::close_screen() {
+    hide();
+    session_.game.screen.game_screen_open = false;
+}
+
+void GameScreen::draw_room() {
+    const Game& game = session_.game;
+    const IconSet& icons = session_.icons;
+    const int r = find_room(game, game.state.room.view());
+    const Room& room = game.library.rooms[static_cast<std::size_t>(r)];
+
+    items_strip_->canvas().fill(Qt::black);
+    exits_strip_->canvas().fill(Qt::black);
+
+    QImage& text = text_panel_->canvas();
+    text.fill(Qt::black);
+    {
+        const QImage background = load_picture(game, "graph/interface/back5.bmp");
+        QPainter painter(&text);
+        painter.drawImage(QPoint(0, 0), background);
+    }
+    if (!game.switches.notext && r != 0) draw_text_block(text, 0, 0, room.text.view(), game);
+    text_panel_->update();
+
+    // No row for the current room: the picture keeps what it showed, as with nograph.
+    if (!game.switches.nograph && r != 0) {
+        const QImage picture = load_picture(game, "graph/" + room.graph.str() + ".bmp");
+        QImage& canvas = room_picture_->canvas();
+        QPainter painter(&canvas);
+        if (canvas.width() == kRoomAreaWidth) {
+            painter.drawImage(QPoint(0, 0), picture);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(canvas.rect(), picture, QRect(0, 0, kRoomAreaWidth, kRoomAreaHeight));
+        }
+        room_picture_->update();
+    }
+
+    room_name_->setText(from_data(room.name));
+
+    const ScreenState& screen = game.screen;
+    {
+        QPainter painter(&items_strip_->canvas());
+        for (int k = 1; k <= screen.spotcount && k <= play::kStripSlots; ++k) {
+            const int row = screen.spots[k];
+            const QImage& picture = screen.spotkinds[k] == 1 ? icons.itempic(row) : icons.npcicon(row);
+            painter.drawImage(QPoint((k - 1) * play::kSlotSize, 0), picture);
+        }
+    }
+    items_strip_->update();
+    take_all_button_->setVisible(play::take_all_offered(game));
+
+    {
+        QPainter painter(&exits_strip_->canvas());
+        for (int k = 1; k <= screen.dircount && k <= kDirections; ++k) {
+            const int d = screen.dirlist[k];
+            const int slot = game.settings.staticicons ? d : k;
+            painter.drawImage(QPoint((slot - 1) * play::kSlotSize, 0), icons.diricon(d));
+        }
+    }
+    if (!game.settings.staticicons && screen.dircount > 0) set_hover({});
+    exits_strip_->update();
+}
+
+void GameScreen::show_status() {
+    set_caption(*older_status_line_, status_line_->text());
+    set_caption(*status_line_, from_data(session_.game.state.status));
+}
+
+void GameScreen::draw_map() {
+#ifdef ZORVANKA_HAS_MAP_VIEW
+    screens::draw_map(room_picture_->canvas(), session_.game);
+    room_picture_->update();
+#endif
+}
+
+void GameScreen::mouseMoveEvent(QMouseEvent* event) {
+    if (!hover_line_->text().isEmpty()) set_hover({});
+    QWidget::mouseMoveEvent(event);
+}
+
+void GameScreen::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) arrange();
+    QWidget::showEvent(event);
+}
+
+void GameScreen::set_hover(const QString& text) { set_caption(*hover_line_, text); }
+
+void GameScreen::items_hovered(int x) {
+    if (const auto name = play::items_hover(session_.game, x)) set_hover(from_data(*name));
+}
+
+void GameScreen::exits_hovered(int x) {
+    if (const auto name = play::exits_hover(session_.game, x)) set_hover(from_data(*name));
+}
+
+void GameScreen::items_released([[maybe_unused]] int x, [[maybe_unused]] int y) {
+#ifdef ZORVANKA_HAS_ITEM_POPUP
+    if (session_.item_popup) guarded(this, [&] { session_.item_popup->open_from_strip(x, y); });
+#endif
+}
+
+void GameScreen::exits_released(int x) {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::click_exit(ctx, play::strip_slot(x));
+    });
+}
+
+void GameScreen::options_clicked() {
+#ifdef ZORVANKA_HAS_GAME_MENU
+    if (session_.game_menu) guarded(this, [&] { session_.game_menu->open(); });
+#endif
+}
+
+void GameScreen::examine_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::examine_room(ctx);
+    });
+}
+
+void GameScreen::backpack_clicked() {
+#ifdef ZORVANKA_HAS_BACKPACK
+    if (session_.backpack) guarded(this, [&] { session_.backpack->open(); });
+#endif
+}
+
+void GameScreen::map_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::toggle_map(ctx);
+    });
+}
+
+void GameScreen::take_all_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::take_all_action(ctx);
+    });
+}
+
+}  // namespace zorvanka::screens

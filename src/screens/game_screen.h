@@ -1,0 +1,84 @@
+// The game screen: the room picture and text, the two strips, five picture buttons and the
+// three bottom lines; a view over the game that forwards every click to the play layer.
+#pragma once
+
+#include <QWidget>
+
+#include "play/layout.h"
+#include "screens/session.h"
+
+class QLabel;
+class QToolButton;
+
+namespace zorvanka::screens {
+
+class PictureBox;
+
+class GameScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameScreen(Session& session);
+    void apply_captions();
+
+    // Window mode and size from the fullscreen setting, the controls arranged, then shown.
+    void prepare_and_show();
+    // Sizes and places the controls for game.screen's size and clears the bottom lines.
+    void arrange();
+    void close_screen();
+
+    // Draws the room from game.screen's lists (the play layer has rebuilt them).
+    void draw_room();
+    void show_status();
+    void draw_map();
+
+    PictureBox* room_picture() const { return room_picture_; }
+    PictureBox* text_panel() const { return text_panel_; }
+    PictureBox* items_strip() const { return items_strip_; }
+    PictureBox* exits_strip() const { return exits_strip_; }
+    QLabel* room_name() const { return room_name_; }
+    QLabel* hover_line() const { return hover_line_; }
+    QLabel* status_line() const { return status_line_; }
+    QLabel* older_status_line() const { return older_status_line_; }
+    QToolButton* options_button() const { return options_button_; }
+    QToolButton* examine_button() const { return examine_button_; }
+    QToolButton* backpack_button() const { return backpack_button_; }
+    QToolButton* map_button() const { return map_button_; }
+    QToolButton* take_all_button() const { return take_all_button_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void set_hover(const QString& text);
+    void items_hovered(int x);
+    void exits_hovered(int x);
+    void items_released(int x, int y);
+    void exits_released(int x);
+    void options_clicked();
+    void examine_clicked();
+    void backpack_clicked();
+    void map_clicked();
+    void take_all_clicked();
+
+    Session& session_;
+    PictureBox* room_picture_;
+    PictureBox* text_panel_;
+    PictureBox* bottom_bar_;
+    PictureBox* items_strip_;
+    PictureBox* exits_strip_;
+    PictureBox* logo_;
+    QLabel* items_heading_;
+    QLabel* exits_heading_;
+    QLabel* hover_line_;
+    QLabel* status_line_;
+    QLabel* older_status_line_;
+    QLabel* room_name_;
+    QToolButton* options_button_;
+    QToolButton* examine_button_;
+    QToolButton* backpack_button_;
+    QToolButton* map_button_;
+    QToolButton* take_all_button_;
+};
+
+}  // namespace zorvanka::screens

@@ -1,0 +1,37 @@
+// An image control: a picture the window draws on, shown at its own size from the top-left
+// corner, reporting pointer moves and releases in its own pixels.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace zorvanka::screens {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+    // The drawing surface; call update() after drawing on it.
+    QImage& canvas() { return canvas_; }
+    const QImage& canvas() const { return canvas_; }
+    // Makes the control and its drawing surface that size; a surface that changes size starts
+    // black, one that keeps its size keeps its picture.
+    void resize_canvas(int width, int height);
+    // Shows a picture and sizes the control to it (an image that sizes itself to its picture).
+    void set_picture(const QImage& picture);
+
+signals:
+    void pointer_moved(int x, int y);
+    void released(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage canvas_;
+};
+
+}  // namespace zorvanka::screens

@@ -1,0 +1,82 @@
+// The shared control builders.
+#include "screens/widgets.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "screens/icon_set.h"
+
+namespace zorvanka::screens {
+
+namespace {
+QFont font_of(const QString& family, int pixel_height, bool bold, Slant slant) {
+    QFont font(family);
+    font.setPixelSize(pixel_height);
+    font.setBold(bold);
+    font.setItalic(slant == Slant::italic);
+    return font;
+}
+}  // namespace
+
+QFont arial(int pixel_height, bool bold, Slant slant) {
+    return font_of(QStringLiteral("Arial"), pixel_height, bold, slant);
+}
+
+QFont times(int pixel_height, bool bold, Slant slant) {
+    return font_of(QStringLiteral("Times New Roman"), pixel_height, bold, slant);
+}
+
+void set_black_background(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void style_label(QLabel& label, QPoint place, const QFont& font, const QColor& colour) {
+    label.setFont(font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+    label.setAutoFillBackground(false);
+    label.setTextFormat(Qt::PlainText);
+    label.move(place);
+    label.adjustSize();
+}
+
+QLabel* make_label(QWidget* parent, const char* name, QPoint place, const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    style_label(*label, place, font, colour);
+    return label;
+}
+
+void set_caption(QLabel& label, const QString& caption) {
+    label.setText(caption);
+    label.adjustSize();
+}
+
+QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place.x(), place.y(), 64, 64);
+    button->setIconSize(QSize(60, 60));
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { background: black; border: 1px solid #303030; }"
+        "QToolButton:hover { border: 1px solid #808080; }"
+        "QToolButton:pressed { border: 1px solid #c0c0c0; background: #101010; }"));
+    return button;
+}
+
+void set_button_picture(QToolButton& button, const QImage& picture) {
+    const QImage transparent = with_transparent_key(picture, QPoint(1, 1));
+    button.setIconSize(transparent.size().boundedTo(QSize(60, 60)));
+    button.setIcon(QIcon(QPixmap::fromImage(transparent)));
+}
+
+}  // namespace zorvanka::screens

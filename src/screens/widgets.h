@@ -1,0 +1,35 @@
+// Small builders shared by the windows: fonts by pixel height, labels at their design places,
+// picture buttons, black window backgrounds.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+class QImage;
+
+namespace zorvanka::screens {
+
+enum class Slant { upright, italic };
+
+// Sizes in the window tables are character heights in pixels.
+QFont arial(int pixel_height, bool bold, Slant slant = Slant::upright);
+QFont times(int pixel_height, bool bold, Slant slant = Slant::upright);
+
+void set_black_background(QWidget& widget);
+
+// A label that sizes itself to its caption, with a transparent background.
+void style_label(QLabel& label, QPoint place, const QFont& font, const QColor& colour);
+QLabel* make_label(QWidget* parent, const char* name, QPoint place, const QFont& font, const QColor& colour);
+void set_caption(QLabel& label, const QString& caption);
+
+// A 64 x 64 picture button: black, not flat, hint on hover; the picture is set later.
+QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place);
+// Button pictures are transparent on the colour of their pixel (1, 1).
+void set_button_picture(QToolButton& button, const QImage& picture);
+
+}  // namespace zorvanka::screens
