@@ -68,8 +68,7 @@ void create_folder(const fs::path& folder) {
 // Writes beside the target first and renames it over, so a failed write never costs the old file.
 void write_file_replacing(const fs::path& target, std::span<const std::uint8_t> bytes) {
     std::random_device random;
-    const fs::path temp = target.parent_path() /
-                          ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+    const fs::path temp = target.parent_path() / (".zorvanka-" + std::to_string(random()) + ".tmp");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

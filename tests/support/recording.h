@@ -56,6 +56,7 @@ public:
     std::uint8_t effect_count() const override { return count_; }
     bool load_music(const std::filesystem::path& file) override {
         journal_.push_back("load_music " + file.filename().string());
+        music_files.push_back(file);
         return true;
     }
     void start_music() override { journal_.push_back("start_music"); playing_ = true; }
@@ -66,6 +67,7 @@ public:
     void close_audio() override { journal_.push_back("close_audio"); }
 
     bool playing_ = false;
+    std::vector<std::filesystem::path> music_files;  // every load_music path, in full
 
 private:
     Journal& journal_;
