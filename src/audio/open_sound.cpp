@@ -1,8 +1,6 @@
 // Chooses the program's sound layer: the SDL mixer when a device opens, silence otherwise.
 #include "audio/open_sound.h"
 
-#include <algorithm>
-
 #include "audio/sdl_sound.h"
 
 namespace zorvanka::audio {
@@ -14,7 +12,9 @@ std::unique_ptr<Sound> open_sound(const Settings& settings, std::string* why_sil
         std::string reason = sound->open_error();
         if (reason.empty()) reason = "no audio device";
         // The terminal player prints this as one line.
-        std::replace_if(reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        for (char& c : reason) {
+            if (c == '\n' || c == '\r') c = ' ';
+        }
         *why_silent = "no sound: " + reason;
     }
     return std::make_unique<SilentSound>();

@@ -17,7 +17,9 @@ constexpr int kBufferSize = 4096;
 
 SdlSound::SdlSound(const Settings& settings) : settings_(settings) {}
 
-SdlSound::~SdlSound() { close_audio(); }
+SdlSound::~SdlSound() {
+    close_audio();
+}
 
 bool SdlSound::open_audio() {
     // A second open starts over: samples made for the old device go with it.
@@ -67,7 +69,9 @@ void SdlSound::play_effect(std::uint8_t n) {
     Mix_PlayChannel(-1, effects_[n].get(), 0);
 }
 
-std::uint8_t SdlSound::effect_count() const { return count_; }
+std::uint8_t SdlSound::effect_count() const {
+    return count_;
+}
 
 bool SdlSound::load_music(const std::filesystem::path& file) {
     music_.reset();
@@ -85,9 +89,13 @@ void SdlSound::halt_music() {
     if (open_) Mix_HaltMusic();
 }
 
-bool SdlSound::music_playing() const { return open_ && Mix_PlayingMusic() != 0; }
+bool SdlSound::music_playing() const {
+    return open_ && Mix_PlayingMusic() != 0;
+}
 
-void SdlSound::free_music() { music_.reset(); }
+void SdlSound::free_music() {
+    music_.reset();
+}
 
 void SdlSound::free_sounds() {
     free_effects();

@@ -2,13 +2,13 @@
 // Playing is gated by the sfx setting, read at each call; loading, stopping and freeing are not.
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <SDL_mixer.h>
 
 #include "engine/database.h"
 #include "engine/sound.h"
@@ -54,10 +54,10 @@ private:
     void release_audio_subsystem();
 
     const Settings& settings_;
-    bool open_ = false;             // the mixer's device is open through this object
+    bool open_ = false;               // the mixer's device is open through this object
     bool audio_initialised_ = false;  // this object holds one reference on SDL's audio subsystem
     std::uint8_t count_ = 0;
-    std::array<std::filesystem::path, kMaxEffects + 1> effectnames_;  // [1..count_]
+    std::array<std::filesystem::path, kMaxEffects + 1> effectnames_;              // [1..count_]
     std::array<std::unique_ptr<Mix_Chunk, ChunkFree>, kMaxEffects + 1> effects_;  // [1..count_]
     std::unique_ptr<Mix_Music, MusicFree> music_;
     std::string open_error_;

@@ -1,8 +1,8 @@
 // The SDL sound layer heard through SDL's disk driver, which writes the mix to a file as raw
 // signed 16-bit stereo at 44.1 kHz: a sound that played leaves non-zero samples there.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "audio/open_sound.h"
@@ -22,8 +21,8 @@ namespace fs = std::filesystem;
 using zorvanka::Settings;
 using zorvanka::SilentSound;
 using zorvanka::Sound;
-using zorvanka::audio::SdlSound;
 using zorvanka::audio::open_sound;
+using zorvanka::audio::SdlSound;
 
 namespace {
 
@@ -55,8 +54,8 @@ void write_tone(const fs::path& file, const WavFormat& format, double seconds) {
     std::string wav = "RIFF";
     put_le(wav, 36 + data_size, 4);
     wav += "WAVEfmt ";
-    put_le(wav, 16, 4);                                          // fmt chunk size
-    put_le(wav, 1, 2);                                           // PCM
+    put_le(wav, 16, 4);  // fmt chunk size
+    put_le(wav, 1, 2);   // PCM
     put_le(wav, static_cast<std::uint32_t>(format.channels), 2);
     put_le(wav, static_cast<std::uint32_t>(format.rate), 4);
     put_le(wav, static_cast<std::uint32_t>(format.rate) * block, 4);  // bytes per second
@@ -67,8 +66,10 @@ void write_tone(const fs::path& file, const WavFormat& format, double seconds) {
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
         const bool high = (frame / half_period) % 2 == 0;
         for (int channel = 0; channel < format.channels; ++channel) {
-            if (format.bits == 8) put_le(wav, high ? 192 : 64, 1);  // unsigned, 128 is silence
-            else put_le(wav, static_cast<std::uint16_t>(high ? 16384 : -16384), 2);
+            if (format.bits == 8)
+                put_le(wav, high ? 192 : 64, 1);  // unsigned, 128 is silence
+            else
+                put_le(wav, static_cast<std::uint16_t>(high ? 16384 : -16384), 2);
         }
     }
     std::ofstream(file, std::ios::binary) << wav;
@@ -92,7 +93,9 @@ std::optional<LoudSpan> loud_span(const std::vector<std::int16_t>& samples, std:
     return LoudSpan{*first / 2, last / 2 - *first / 2 + 1};
 }
 
-std::size_t frames_of(double seconds) { return static_cast<std::size_t>(seconds * kOutputRate); }
+std::size_t frames_of(double seconds) {
+    return static_cast<std::size_t>(seconds * kOutputRate);
+}
 
 // Resampling holds back or smears a few milliseconds at the ends (about 10% of a quarter-second
 // 22,050 Hz track); a repeat or a wrong sample format would be off by half or more.
@@ -236,7 +239,7 @@ TEST_F(SdlSoundTest, SfxClearPlaysNothingYetLoadsEverythingAndIsReadAtEachPlay) 
 
 TEST_F(SdlSoundTest, MissingEffectFileSilencesOnlyItsOwnNumber) {
     // The program's own registration, with take.wav missing.
-    const std::vector<std::string> names = {"bmenu.wav", "bmenu.wav", "bgame.wav", "take.wav",
+    const std::vector<std::string> names = {"bmenu.wav", "bmenu.wav",   "bgame.wav", "take.wav",
                                             "walk.wav",  "examine.wav", "use.wav"};
     tone("bmenu.wav", kByteMono22k, 0.05);
     tone("bgame.wav", kWordStereo44k, 0.05);
@@ -320,13 +323,16 @@ TEST_F(SdlSoundTest, MusicPlaysOnceToItsEndAndDoesNotRepeat) {
 }
 
 TEST_F(SdlSoundTest, HaltStopsTheMusicAndAFailedLoadLeavesNoTrack) {
+    // Long enough that a stalled test thread cannot let it end by itself (the driver runs ~70x).
+    const double track_seconds = 60.0;
+    const fs::path track = tone("long.wav", kByteMono22k, track_seconds);
     Settings settings = sfx_on();
     new_output();
     std::uintmax_t silent_from = 0;
     {
         SdlSound sound(settings);
         ASSERT_TRUE(sound.open_audio()) << sound.open_error();
-        ASSERT_TRUE(sound.load_music(tone("long.wav", kWordStereo44k, 5.0)));
+        ASSERT_TRUE(sound.load_music(track));
         sound.start_music();
         let_play(0.2);
         sound.halt_music();
@@ -342,7 +348,9 @@ TEST_F(SdlSoundTest, HaltStopsTheMusicAndAFailedLoadLeavesNoTrack) {
     const auto samples = mix();
     ASSERT_TRUE(loud_span(samples).has_value()) << "the music never started";
     EXPECT_FALSE(loud_span(samples, silent_from).has_value()) << "music went on after halt or a failed load";
-    EXPECT_LT(samples.size() * 2, frames_of(5.0) * kOutputBytesPerFrame) << "the run outlasted the track";
+    // Else the silence could be the track's own end.
+    EXPECT_LT(samples.size() * 2, frames_of(track_seconds) * kOutputBytesPerFrame)
+        << "the run outlasted the track";
 }
 
 TEST_F(SdlSoundTest, ReleasesEverythingWhenDestroyedWhilePlaying) {
