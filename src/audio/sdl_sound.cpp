@@ -3,10 +3,40 @@
 #include "audio/sdl_sound.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace zorvanka::audio {
 
 namespace {
+
+// ALSA and SDL's own drivers write their complaints straight to stderr while a device opens
+// (nine lines when there is no sound card); the player is told at most one line, by the caller.
+// This runs at start-up, before any other thread of the program could want stderr.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null_device < 0) return;
+        saved_ = dup(STDERR_FILENO);
+        if (saved_ >= 0) dup2(null_device, STDERR_FILENO);
+        close(null_device);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 constexpr int kRate = 44100;
 constexpr Uint16 kFormat = AUDIO_S16LSB;
@@ -26,6 +56,7 @@ bool SdlSound::open_audio() {
     if (open_ || audio_initialised_) close_audio();
     count_ = 0;
     open_error_.clear();
+    const QuietStderr quiet;
     // SDL counts subsystem references, so this pairs with exactly one quit in close_audio
     // and leaves alone any other part of the program that uses SDL.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {

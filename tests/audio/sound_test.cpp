@@ -375,7 +375,10 @@ TEST_F(SdlSoundTest, OpenSoundGivesTheMixerWhenADeviceOpens) {
     Settings settings = sfx_on();
     new_output();
     std::string why = "untouched";
+    // The disk driver, like ALSA without a card, talks on stderr as it opens; the player must not see it.
+    ::testing::internal::CaptureStderr();
     auto sound = open_sound(settings, &why);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(sound, nullptr);
     auto* mixer = dynamic_cast<SdlSound*>(sound.get());
     ASSERT_NE(mixer, nullptr);
