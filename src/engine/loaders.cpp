@@ -308,6 +308,7 @@ void load_texts(Game& game, LoadObserver* observer) {
                 t.names.assign(t.total, Text<20>{});
                 t.lines.assign(t.total, std::vector<Text<100>>(t.max));
                 sized = true;
+                block = 0;  // fresh arrays: the blocks that count are those after `max`
             } else if (key == "txt") {
                 block_name = std::string(pass.arg(2));
                 line = 0;
