@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #ifdef ZORVANKA_GUI
+#include "audio/open_sound.h"
 #include "screens/app.h"
 #endif
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvanka: %s\n", e.what());
         return 2;
     }
+#ifdef ZORVANKA_GUI
+    options.open_sound = zorvanka::audio::open_sound;
+#endif
     if (!options.command.empty()) return zorvanka::cli::run(options);
 #ifdef ZORVANKA_GUI
     return zorvanka::screens::run_app(argc, argv, options.game_folder, options.open_sound);
