@@ -1,0 +1,190 @@
+// The backpack window's controls, its drawing and its handlers; the rules are the play layer's.
+#include "screens/backpack_window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+#include "play/backpack.h"
+#include "play/layout.h"
+#include "screens/data_text.h"
+#include "screens/game_screen.h"
+#include "screens/icon_set.h"
+#include "screens/picture_box.h"
+#include "screens/widgets.h"
+
+namespace zorvanka::screens {
+
+namespace {
+
+constexpr int kWidth = 515;
+constexpr int kHeight = 360;
+const QColor kTitleGreen(0x00, 0x80, 0x00);
+const QColor kFrameGrey(0x80, 0x80, 0x80);
+constexpr int kFrameWidth = 2;
+
+QToolButton* make_flat_button(QWidget* parent, const char* name, QPoint place) {
+    QToolButton* button = make_picture_button(parent, name, place);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { background: transparent; border: 1px solid transparent; }"
+        "QToolButton:hover { border: 1px solid #808080; }"
+        "QToolButton:pressed { border: 1px solid #404040; }"));
+    return button;
+}
+
+void set_flat_picture(QToolButton& button, const QImage& picture) {
+    set_button_picture(button, picture);
+    button.setIconSize(picture.size().boundedTo(QSize(62, 62)));
+}
+
+// The selection frame: a 2-pixel grey outline just inside the cell's 64 x 64 square.
+void draw_frame(QPainter& painter, play::Point cell) {
+    const int size = play::kSlotSize;
+    painter.fillRect(cell.x, cell.y, size, kFrameWidth, kFrameGrey);
+    painter.fillRect(cell.x, cell.y + size - kFrameWidth, size, kFrameWidth, kFrameGrey);
+    painter.fillRect(cell.x, cell.y, kFrameWidth, size, kFrameGrey);
+    painter.fillRect(cell.x + size - kFrameWidth, cell.y, kFrameWidth, size, kFrameGrey);
+}
+
+}  // namespace
+
+BackpackWindow::BackpackWindow(Session& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
+    setObjectName(QStringLiteral("backpackWindow"));
+    set_black_background(*this);
+    setFixedSize(kWidth, kHeight);
+
+    picture_ = new PictureBox(this);
+    picture_->setObjectName(QStringLiteral("backpackPicture"));
+    picture_->move(0, 0);
+    picture_->resize_canvas(kWidth, kHeight);
+
+    title_label_ = make_label(this, "titleLabel", {144, 16}, arial(19, true), kTitleGreen);
+    title_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title_label_->setFixedSize(240, 23);
+    title_label_->setText(QStringLiteral("Batoh"));
+    name_label_ = make_label(this, "nameLabel", {192, 320}, arial(16, true), Qt::black);
+    score_label_ = make_label(this, "scoreLabel", {32, 320}, arial(16, true), Qt::black);
+
+    use_button_ = make_flat_button(this, "useButton", {440, 24});
+    examine_button_ = make_flat_button(this, "examineButton", {440, 88});
+    drop_button_ = make_flat_button(this, "dropButton", {440, 152});
+    throw_button_ = make_flat_button(this, "throwButton", {440, 216});
+    close_button_ = make_flat_button(this, "closeButton", {440, 280});
+    use_button_->setToolTip(QStringLiteral("Použi"));
+    examine_button_->setToolTip(QStringLiteral("Preskúmaj"));
+    drop_button_->setToolTip(QStringLiteral("Polož"));
+    throw_button_->setToolTip(QStringLiteral("Zahoď"));
+    close_button_->setToolTip(QStringLiteral("Zatvor"));
+
+    connect(picture_, &PictureBox::released, this, &BackpackWindow::grid_released);
+    connect(use_button_, &QToolButton::clicked, this, &BackpackWindow::use_clicked);
+    connect(examine_button_, &QToolButton::clicked, this, &BackpackWindow::examine_clicked);
+    connect(drop_button_, &QToolButton::clicked, this, &BackpackWindow::drop_clicked);
+    connect(throw_button_, &QToolButton::clicked, this, &BackpackWindow::throw_clicked);
+    connect(close_button_, &QToolButton::clicked, this, &BackpackWindow::close_clicked);
+}
+
+void BackpackWindow::apply_captions() {
+    const Game& game = session_.game;
+    use_button_->setToolTip(from_data(msg(game, 14)));
+    examine_button_->setToolTip(from_data(msg(game, 13)));
+    drop_button_->setToolTip(from_data(msg(game, 15)));
+    throw_button_->setToolTip(from_data(msg(game, 16)));
+    close_button_->setToolTip(from_data(msg(game, 12)));
+    set_flat_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"));
+    set_flat_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+    set_flat_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"));
+    set_flat_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"));
+    set_flat_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+}
+
+void BackpackWindow::open() {
+    auto ctx = session_.context();
+    play::open_backpack(ctx);
+    if (session_.game_screen) {
+        const QRect opener = session_.game_screen->frameGeometry();
+        const play::Point at = play::centred_on({opener.left(), opener.top(), opener.width(), opener.height()}, kWidth, kHeight);
+        move(at.x, at.y);
+    }
+    title_label_->setText(from_data(msg(session_.game, 69)));
+    show();
+    raise();
+    activateWindow();
+    redraw();
+}
+
+void BackpackWindow::redraw() {
+    const Game& game = session_.game;
+    const ScreenState& screen = game.screen;
+    picture_->set_picture(load_picture(game, "graph/interface/back3.bmp"));
+    picture_->resize(kWidth, kHeight);
+    {
+        QPainter painter(&picture_->canvas());
+        for (int k = 1; k <= screen.carriedcount; ++k) {
+            const QImage& item = session_.icons.itempic(screen.carried[k]);
+            const play::Point cell = play::backpack_cell_origin(k);
+            if (!item.isNull()) painter.drawImage(QPoint(cell.x, cell.y), item);
+        }
+        if (screen.carriedcount > 0) draw_frame(painter, play::backpack_cell_origin(screen.carriedsel));
+    }
+    picture_->update();
+    set_caption(*name_label_, from_data(play::backpack_name_line(game)));
+    set_caption(*score_label_, from_data(play::backpack_score_line(game)));
+}
+
+void BackpackWindow::grid_released(int x, int y) {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        if (play::backpack_select(ctx, x, y)) redraw();
+    });
+}
+
+void BackpackWindow::use_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::backpack_use(ctx, [this] { hide(); });
+    });
+}
+
+void BackpackWindow::examine_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::backpack_examine(ctx);
+        hide_after_game_end();
+    });
+}
+
+void BackpackWindow::drop_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        const bool carried = session_.game.screen.carriedcount > 0;
+        play::backpack_drop(ctx);
+        if (carried) redraw();
+        hide_after_game_end();
+    });
+}
+
+void BackpackWindow::throw_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        const bool carried = session_.game.screen.carriedcount > 0;
+        play::backpack_throw(ctx);
+        if (carried) redraw();
+        hide_after_game_end();
+    });
+}
+
+void BackpackWindow::hide_after_game_end() {
+    // An event that ended the game has taken the game screen away; the backpack goes with it.
+    if (!session_.game.screen.game_screen_open) hide();
+}
+
+void BackpackWindow::close_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::backpack_close(ctx, [this] { hide(); });
+    });
+}
+
+}  // namespace zorvanka::screens

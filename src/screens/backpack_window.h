@@ -1,0 +1,59 @@
+// The backpack: the carried items in a 6 x 4 grid with a frame on the selected one, and use,
+// examine, drop, throw away and close. Not modal; stays above the game screen.
+#pragma once
+
+#include <QWidget>
+
+#include "screens/session.h"
+
+class QLabel;
+class QToolButton;
+
+namespace zorvanka::screens {
+
+class PictureBox;
+
+class BackpackWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackpackWindow(Session& session);
+    void apply_captions();
+
+    // The game screen's backpack button: click, centred on the game screen, selection on the
+    // first cell, drawn and shown.
+    void open();
+    // Draws the grid, the frame and both labels from game.screen's backpack lists.
+    void redraw();
+
+    PictureBox* picture() const { return picture_; }
+    QLabel* title_label() const { return title_label_; }
+    QLabel* name_label() const { return name_label_; }
+    QLabel* score_label() const { return score_label_; }
+    QToolButton* use_button() const { return use_button_; }
+    QToolButton* examine_button() const { return examine_button_; }
+    QToolButton* drop_button() const { return drop_button_; }
+    QToolButton* throw_button() const { return throw_button_; }
+    QToolButton* close_button() const { return close_button_; }
+
+private:
+    void grid_released(int x, int y);
+    void use_clicked();
+    void examine_clicked();
+    void drop_clicked();
+    void throw_clicked();
+    void close_clicked();
+    void hide_after_game_end();
+
+    Session& session_;
+    PictureBox* picture_;
+    QLabel* title_label_;
+    QLabel* name_label_;
+    QLabel* score_label_;
+    QToolButton* use_button_;
+    QToolButton* examine_button_;
+    QToolButton* drop_button_;
+    QToolButton* throw_button_;
+    QToolButton* close_button_;
+};
+
+}  // namespace zorvanka::screens

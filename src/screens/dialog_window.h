@@ -1,0 +1,47 @@
+// The dialog window: the speaking character's portrait and name, the line it says, and up to
+// five answers from the bottom up; the lowest one also pages through the character's lines.
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "screens/session.h"
+
+class QLabel;
+
+namespace zorvanka::screens {
+
+class ClickLabel;
+class PictureBox;
+
+class DialogWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DialogWindow(Session& session);
+    void apply_captions();
+
+    // Draws node game.screen.dlgidx at line game.screen.dlgline and shows the window (not
+    // modal); the play layer calls it through the front end.
+    void show_node();
+    // The conversation is over: the window hides.
+    void close_conversation();
+
+    PictureBox* picture() const { return picture_; }
+    PictureBox* portrait() const { return portrait_; }
+    QLabel* speaker_label() const { return speaker_label_; }
+    // Answer label n (1..5); label 5 is the lowest and shows option 1.
+    ClickLabel* answer_label(int n) const { return answerLabels_.at(static_cast<std::size_t>(n)); }
+
+private:
+    void layout_labels();
+    void answer_clicked(int label);
+
+    Session& session_;
+    PictureBox* picture_;
+    PictureBox* portrait_;
+    QLabel* speaker_label_;
+    std::array<ClickLabel*, 6> answerLabels_{};  // [1..5]
+};
+
+}  // namespace zorvanka::screens

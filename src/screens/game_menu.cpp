@@ -1,0 +1,130 @@
+// The in-game menu's controls and handlers; what each button does is the play layer's.
+#include "screens/game_menu.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "play/layout.h"
+#include "play/menus.h"
+#include "screens/data_text.h"
+#include "screens/game_screen.h"
+#include "screens/icon_set.h"
+#include "screens/picture_box.h"
+#include "screens/save_load_window.h"
+#include "screens/settings_window.h"
+#include "screens/widgets.h"
+
+namespace zorvanka::screens {
+
+namespace {
+
+constexpr int kWidth = 515;
+constexpr int kHeight = 360;
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+}  // namespace
+
+QPushButton* make_menu_button(QWidget* parent, const char* name, QPoint place) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place.x(), place.y(), 176, 48);
+    button->setFont(arial(13, true));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    // A black caption on a black face could not be read: the face is the grey of a raised
+    // button, darker while pressed.
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { color: black; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e4e4e4, stop:1 #a8a8a8);"
+        " border: 1px solid #202020; border-radius: 2px; }"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f4f4, stop:1 #c0c0c0); }"
+        "QPushButton:pressed { background: #909090; }"));
+    return button;
+}
+
+GameMenu::GameMenu(Session& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), session_(session) {
+    setObjectName(QStringLiteral("gameMenu"));
+    setWindowTitle(QStringLiteral("Nastavenia"));
+    set_black_background(*this);
+    setFont(arial(13, true));
+    setFixedSize(kWidth, kHeight);
+
+    picture_ = new PictureBox(this);
+    picture_->setObjectName(QStringLiteral("menuPicture"));
+    picture_->move(0, 0);
+    picture_->resize_canvas(kWidth, kHeight);
+
+    back_button_ = make_menu_button(this, "backButton", {160, 80});
+    save_load_button_ = make_menu_button(this, "saveLoadButton", {160, 128});
+    settings_button_ = make_menu_button(this, "settingsButton", {160, 176});
+    end_button_ = make_menu_button(this, "endButton", {160, 224});
+    back_button_->setText(QStringLiteral("Návrat do hry"));
+    save_load_button_->setText(QStringLiteral("Uložiť/Nahrať"));
+    settings_button_->setText(QStringLiteral("Nastavenia"));
+    end_button_->setText(QStringLiteral("Koniec"));
+
+    connect(back_button_, &QPushButton::clicked, this, &GameMenu::back_clicked);
+    connect(save_load_button_, &QPushButton::clicked, this, &GameMenu::save_load_clicked);
+    connect(settings_button_, &QPushButton::clicked, this, &GameMenu::settings_clicked);
+    connect(end_button_, &QPushButton::clicked, this, &GameMenu::end_clicked);
+}
+
+void GameMenu::apply_captions() {
+    const Game& game = session_.game;
+    back_button_->setText(from_data(msg(game, 18)));
+    save_load_button_->setText(from_data(msg(game, 19)));
+    settings_button_->setText(from_data(msg(game, 20)));
+    end_button_->setText(from_data(msg(game, 21)));
+}
+
+void GameMenu::open() {
+    auto ctx = session_.context();
+    play::open_game_menu(ctx);
+    if (session_.game_screen) {
+        const QRect opener = session_.game_screen->frameGeometry();
+        const play::Point at = play::centred_on({opener.left(), opener.top(), opener.width(), opener.height()}, kWidth, kHeight);
+        move(at.x, at.y);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void GameMenu::showEvent(QShowEvent* event) {
+    // The background is read again at every showing.
+    if (!event->spontaneous()) {
+        guarded(this, [&] {
+            picture_->set_picture(load_picture(session_.game, "graph/interface/back1.bmp"));
+            picture_->resize(kWidth, kHeight);
+        });
+    }
+    QWidget::showEvent(event);
+}
+
+void GameMenu::back_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::back_to_game(ctx, [this] { hide(); });
+    });
+}
+
+void GameMenu::save_load_clicked() {
+    if (!session_.save_load) return;
+    QWidget* opener = session_.game_screen ? static_cast<QWidget*>(session_.game_screen) : this;
+    session_.save_load->open_over(*opener);
+}
+
+void GameMenu::settings_clicked() {
+    if (!session_.settings_window) return;
+    QWidget* opener = session_.game_screen ? static_cast<QWidget*>(session_.game_screen) : this;
+    session_.settings_window->open_over(*opener);
+}
+
+void GameMenu::end_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::leave_game(ctx, [this] { hide(); });
+    });
+}
+
+}  // namespace zorvanka::screens

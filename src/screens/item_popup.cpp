@@ -1,0 +1,124 @@
+// The room-item popup's controls, its placing beside the game screen and its three buttons.
+#include "screens/item_popup.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+#include "play/popup.h"
+#include "screens/data_text.h"
+#include "screens/game_screen.h"
+#include "screens/icon_set.h"
+#include "screens/picture_box.h"
+#include "screens/widgets.h"
+
+namespace zorvanka::screens {
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+constexpr QPoint kObjectPicture{20, 20};
+
+// Flat: the window's background picture shows around the button's own picture.
+QToolButton* make_flat_button(QWidget* parent, const char* name, QPoint place) {
+    QToolButton* button = make_picture_button(parent, name, place);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { background: transparent; border: 1px solid transparent; }"
+        "QToolButton:hover { border: 1px solid #808080; }"
+        "QToolButton:pressed { border: 1px solid #404040; }"));
+    return button;
+}
+
+void set_flat_picture(QToolButton& button, const QImage& picture) {
+    set_button_picture(button, picture);
+    button.setIconSize(picture.size().boundedTo(QSize(62, 62)));
+}
+
+}  // namespace
+
+ItemPopup::ItemPopup(Session& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), session_(session) {
+    setObjectName(QStringLiteral("itemPopup"));
+    set_black_background(*this);
+    setFixedSize(kWidth, kHeight);
+
+    picture_ = new PictureBox(this);
+    picture_->setObjectName(QStringLiteral("popupPicture"));
+    picture_->move(0, 0);
+    picture_->resize_canvas(kWidth, kHeight);
+
+    name_label_ = make_label(this, "nameLabel", {93, 17}, arial(21, true), Qt::black);
+    examine_button_ = make_flat_button(this, "examineButton", {136, 103});
+    take_or_talk_button_ = make_flat_button(this, "takeOrTalkButton", {208, 103});
+    close_button_ = make_flat_button(this, "closeButton", {21, 104});
+
+    connect(examine_button_, &QToolButton::clicked, this, &ItemPopup::examine_clicked);
+    connect(take_or_talk_button_, &QToolButton::clicked, this, &ItemPopup::take_or_talk_clicked);
+    connect(close_button_, &QToolButton::clicked, this, &ItemPopup::close_clicked);
+}
+
+void ItemPopup::apply_captions() {
+    const Game& game = session_.game;
+    close_button_->setToolTip(from_data(msg(game, 12)));
+    examine_button_->setToolTip(from_data(msg(game, 13)));
+    take_or_talk_button_->setToolTip(from_data(msg(game, 17)));
+    set_flat_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+    set_flat_picture(*take_or_talk_button_, load_picture(game, "graph/interface/pickup.bmp"));
+    set_flat_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+}
+
+void ItemPopup::open_from_strip(int x, int y) {
+    auto ctx = session_.context();
+    const play::PopupContent content = play::open_popup(ctx, x, y);
+    if (!content.open) return;
+
+    const Game& game = session_.game;
+    if (session_.game_screen) {
+        const QPoint corner = session_.game_screen->frameGeometry().topLeft();
+        const play::Point offset = play::popup_offset(game.settings.fullscreen);
+        move(corner.x() + offset.x, corner.y() + offset.y);
+    }
+
+    const bool item = content.kind == play::PopupKind::Item;
+    QImage canvas = load_picture(game, "graph/interface/back2.bmp");
+    picture_->set_picture(canvas);
+    picture_->resize(kWidth, kHeight);
+    {
+        QPainter painter(&picture_->canvas());
+        const QImage& object = item ? session_.icons.itempic(content.row) : session_.icons.npcicon(content.row);
+        if (!object.isNull()) painter.drawImage(kObjectPicture, object);
+    }
+    picture_->update();
+    set_caption(*name_label_, from_data(content.name));
+    set_flat_picture(*take_or_talk_button_,
+                     load_picture(game, item ? "graph/interface/pickup.bmp" : "graph/interface/talk.bmp"));
+    take_or_talk_button_->setToolTip(from_data(msg(game, content.second_button_hint)));
+
+    show();
+    raise();
+    activateWindow();
+}
+
+void ItemPopup::examine_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::popup_examine(ctx, [this] { hide(); });
+    });
+}
+
+void ItemPopup::take_or_talk_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::popup_take_or_talk(ctx, [this] { hide(); });
+    });
+}
+
+void ItemPopup::close_clicked() {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        play::popup_close(ctx, [this] { hide(); });
+    });
+}
+
+}  // namespace zorvanka::screens
