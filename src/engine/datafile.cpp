@@ -50,8 +50,12 @@ bool DataFileReader::next_line() {
     if (pos_ >= end_) return false;
     const char* begin = content_.data() + pos_;
     const char* const stop = content_.data() + end_;
-    const char* eol = begin;
-    while (eol != stop && *eol != '\n' && *eol != '\r') ++eol;
+    // The line ends at the first LF or CR; memchr finds both fast on long lines.
+    const auto length = static_cast<std::size_t>(stop - begin);
+    const char* eol = static_cast<const char*>(std::memchr(begin, '\n', length));
+    if (!eol) eol = stop;
+    if (const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(eol - begin)))
+        eol = static_cast<const char*>(cr);
     raw_line_ = std::string_view(begin, static_cast<std::size_t>(eol - begin));
     if (eol != stop && *eol == '\r' && eol + 1 != stop && eol[1] == '\n') ++eol;
     pos_ = static_cast<std::size_t>(eol - content_.data()) + (eol != stop ? 1 : 0);

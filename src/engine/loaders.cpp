@@ -298,6 +298,7 @@ void load_texts(Game& game, LoadObserver* observer) {
     bool sized = false;    // `max` read in this file: the arrays belong to it
     bool storing = false;  // the current block has a place in the arrays
     std::string block_name;
+    std::string text;
     pass.each_line([&] {
         const std::string_view key = pass.key();
         if (!inside) {
@@ -343,9 +344,14 @@ void load_texts(Game& game, LoadObserver* observer) {
         if (key == "<br>") {
             t.lines[block][line] = " ";
         } else {
-            std::string text(key);
+            // word 1 + " " + the rest of the line, built in one reused buffer: texts.dat is
+            // most of a game's data.
+            text.assign(key);
             text += ' ';
-            text += pass.rest();
+            for (int n = 2; n <= pass.wordcount(); ++n) {
+                if (n > 2) text += ' ';
+                text += pass.arg(n);
+            }
             t.lines[block][line] = text;
         }
         ++line;
