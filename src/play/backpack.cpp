@@ -20,17 +20,23 @@ void select_framed_item(Game& game) {
 
 }  // namespace
 
-void refresh_backpack(Game& game) {
-    ScreenState& screen = game.screen;
-    screen.carriedcount = 0;
-    screen.carried.fill(0);
+std::vector<int> backpack_rows(const Game& game) {
+    std::vector<int> rows;
     for (int i = 1; i <= game.library.itemcount; ++i) {
         if (game.library.items[i].pos != "player") continue;
         // The grid has 24 cells; further carried items are not shown.
-        if (screen.carriedcount >= kBackpackCells) break;
-        ++screen.carriedcount;
-        screen.carried[screen.carriedcount] = static_cast<std::uint8_t>(i);
+        if (static_cast<int>(rows.size()) >= kBackpackCells) break;
+        rows.push_back(i);
     }
+    return rows;
+}
+
+void refresh_backpack(Game& game) {
+    ScreenState& screen = game.screen;
+    screen.carried.fill(0);
+    const std::vector<int> rows = backpack_rows(game);
+    screen.carriedcount = static_cast<std::uint8_t>(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) screen.carried[k + 1] = static_cast<std::uint8_t>(rows[k]);
     if (screen.carriedsel < 1 || screen.carriedsel > screen.carriedcount) screen.carriedsel = 1;
     if (screen.carriedcount > 0) {
         const int row = selected_row(game);

@@ -1,12 +1,17 @@
 // The backpack (inventory): its 24 cells, the selection, and use / examine / drop / throw.
 #pragma once
 
+#include <vector>
+
 #include "play/game_screen.h"
 
 namespace zorvanka::play {
 
 // Backpack button: click sound, selection back to cell 1, refresh.
 void open_backpack(ScriptContext& ctx);
+
+// The item rows the grid shows: those whose pos is "player", the first 24 in table order.
+std::vector<int> backpack_rows(const Game& game);
 
 // Rebuilds game.screen.carried from the items whose pos is "player" (the first 24 in table
 // order) and, when something is carried, selitem/selitemidx from the selected cell. A

@@ -1,6 +1,8 @@
 // Conversations: lookups, starting one, what a node shows, paging and following answers.
 #include "play/dialog.h"
 
+#include <algorithm>
+
 #include "play/action_scope.h"
 
 namespace zorvanka::play {

@@ -2,6 +2,8 @@
 // button, the hover line, and the return to the main menu.
 #include "play/game_screen.h"
 
+#include <array>
+
 #include "engine/actions.h"
 #include "engine/loading.h"
 #include "play/action_scope.h"

@@ -1,6 +1,8 @@
 // The main menu, new game, the in-game menu, the save/load screen and the settings screen.
 #include "play/menus.h"
 
+#include <array>
+
 #include "engine/errors.h"
 #include "engine/loading.h"
 #include "engine/saves.h"

@@ -1,0 +1,72 @@
+// `zorvanka walk SCRIPT`: a walkthrough of commands and expectations; exit 0 when every
+// expectation held, 1 at the first that did not, 2 when the script itself is wrong.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/terminal_session.h"
+
+namespace zorvanka::cli {
+
+namespace {
+
+std::string trimmed(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+int walk_command(const Options& options) {
+    if (options.arguments.size() != 1) {
+        std::cerr << "zorvanka: walk needs one script: zorvanka walk SCRIPT [--game DIR]\n";
+        return 2;
+    }
+    const std::string script = options.arguments[0];
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        std::cerr << "zorvanka: cannot read " << script << '\n';
+        return 2;
+    }
+    // Everything the game prints goes through one buffer, written as the walk goes on.
+    std::ostream& out = std::cout;
+    auto session = std::make_unique<TerminalSession>(options, out);
+    session->start();
+
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        const std::string line = trimmed(raw);
+        if (line.empty() || line[0] == '#') continue;
+        const bool expectation = TerminalSession::is_expectation(line);
+        if (!expectation) out << "\n> " << line << '\n';
+        const LineOutcome outcome = session->run(line);
+        switch (outcome.kind) {
+            case LineOutcome::Kind::Done:
+            case LineOutcome::Kind::Quit:
+                break;
+            case LineOutcome::Kind::Failed:
+                out << std::flush;
+                std::cerr << script << ':' << number << ": " << line << ": found " << outcome.text << '\n';
+                return 1;
+            case LineOutcome::Kind::Refused:
+                out << std::flush;
+                std::cerr << script << ':' << number << ": " << line << ": not offered now: " << outcome.text << '\n';
+                return 2;
+            case LineOutcome::Kind::ScriptError:
+                out << std::flush;
+                std::cerr << script << ':' << number << ": " << line << ": " << outcome.text << '\n';
+                return 2;
+        }
+    }
+    out << std::flush;
+    return 0;
+}
+
+}  // namespace zorvanka::cli
