@@ -61,6 +61,7 @@ Window* Program::create() {
 
 Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound)
     : session_{game_, sound_, frontend_, icons_} {
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     game_.folder = game_folder;
     frontend_.attach(session_);
     std::string why_silent;
@@ -117,7 +118,6 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
         return 1;
     }
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     application.setQuitOnLastWindowClosed(false);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty()) set_documents_folder(documents.toStdString());

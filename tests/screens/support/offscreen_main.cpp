@@ -1,0 +1,24 @@
+// The offscreen screen of the window tests.
+#include "offscreen_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+namespace zorvanka::testing {
+
+void use_offscreen_screen(int width, int height) {
+    const QString config = QDir::temp().filePath(QStringLiteral("zorvanka-offscreen-%1x%2.json").arg(width).arg(height));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(QStringLiteral(R"({"screens":[{"name":"screen","x":0,"y":0,"width":%1,"height":%2,)"
+                                  R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+                       .arg(width)
+                       .arg(height)
+                       .toUtf8());
+        file.close();
+    }
+    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toUtf8());
+}
+
+}  // namespace zorvanka::testing
