@@ -150,10 +150,7 @@ TerminalSession::TerminalSession(const Options& options, std::ostream& out)
 
 void TerminalSession::start() {
     // The sound layer needs the settings before it opens; start_up reads them again.
-    try {
-        read_settings(game_);
-    } catch (const std::exception&) {
-    }
+    read_settings(game_);
     std::string why;
     if (options_.open_sound) sound_ = options_.open_sound(game_.settings, &why);
     if (!sound_) {
