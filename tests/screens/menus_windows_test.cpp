@@ -66,6 +66,9 @@ std::filesystem::path save_file(ScreenGame& g, const std::string& name) {
 
 std::string settings_bytes(ScreenGame& g) { return g.documents.read("Zorvanka/oxuclient.cfg"); }
 
+// A click on the box's indicator (a check box toggles only over its indicator and caption).
+void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
 void walk_north(ScreenGame& g) {
     QTest::mouseClick(g.program->game_screen().exits_strip(), Qt::LeftButton, {}, QPoint(10, 10));
 }
@@ -191,13 +194,13 @@ private slots:
         QVERIFY(std::filesystem::exists(save_file(g, "quick")));
 
         walk_north(g);
+        const std::vector<std::uint8_t> expected = save_image(g.game());
         with_save_load(g, [&](screens::SaveLoadWindow& window) {
             QCOMPARE(window.name_box()->text(), QStringLiteral("quick"));
             // Enter with the listed name saves over it: the game stays in the cellar.
             QTest::keyClick(window.name_box(), Qt::Key_Return);
         });
         QCOMPARE(g.game().state.room.str(), std::string("cellar"));
-        std::vector<std::uint8_t> expected = save_image(g.game());
         std::ifstream in(save_file(g, "quick"), std::ios::binary);
         const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), {}};
         QVERIFY(written == expected);
@@ -272,10 +275,10 @@ private slots:
             QVERIFY(!settings.sound_box()->isChecked());
 
             for (QCheckBox* box : {settings.intro_box(), settings.sound_box(), settings.fullscreen_box(), settings.staticicons_box()})
-                QTest::mouseClick(box, Qt::LeftButton);
+                tick(box);
             QTest::mouseClick(settings.save_button(), Qt::LeftButton);
             QVERIFY(!settings.isVisible());
-            QCOMPARE(settings_bytes(g), std::string(c.bytes, 5));
+            QCOMPARE(QByteArray::fromStdString(settings_bytes(g)).toHex(), QByteArray(c.bytes, 5).toHex());
             QVERIFY(g.game().settings.fullscreen && g.game().settings.intro && g.game().settings.sfx);
             QCOMPARE(int(g.game().state.relayout), 1);
         }
@@ -288,7 +291,7 @@ private slots:
         auto& settings = *g.session().settings_window;
         QTest::mouseClick(main_menu.settings_button(), Qt::LeftButton);
         QVERIFY(settings.sound_box()->isChecked());
-        QTest::mouseClick(settings.sound_box(), Qt::LeftButton);
+        tick(settings.sound_box());
         g.journal.clear();
         QTest::mouseClick(settings.close_button(), Qt::LeftButton);
         QCOMPARE(g.journal, Journal{"effect 2"});
@@ -297,7 +300,7 @@ private slots:
 
         QTest::mouseClick(main_menu.settings_button(), Qt::LeftButton);
         QVERIFY(settings.sound_box()->isChecked());  // the boxes show the flags again
-        QTest::mouseClick(settings.sound_box(), Qt::LeftButton);
+        tick(settings.sound_box());
         QTest::mouseClick(settings.save_button(), Qt::LeftButton);
         QVERIFY(g.journal_has("halt_music"));
         QCOMPARE(settings_bytes(g), std::string("\0\0\0\0\0", 5));
