@@ -99,6 +99,7 @@ std::vector<std::string> block_lines(const Game& game, std::string_view block) {
 void TerminalFrontend::show_message(const Game& game, std::string_view block, std::string_view score_line) {
     last_message_ = std::string(block);
     message_shown_ = true;
+    if (!score_line.empty()) game_ended_ = true;
     out_ << "  +--\n";
     for (const std::string& line : block_lines(game, block)) out_ << "  | " << line << '\n';
     if (!score_line.empty()) out_ << "  | " << display_text(score_line) << '\n';

@@ -40,6 +40,9 @@ public:
     // The block the last message window showed (empty before the first).
     const std::string& last_message() const { return last_message_; }
     bool message_shown() const { return message_shown_; }
+    // Whether an end-of-game summary was shown since the last forget_game_end.
+    bool game_ended() const { return game_ended_; }
+    void forget_game_end() { game_ended_ = false; }
     // How many times the room was drawn so far.
     int rooms_shown() const { return rooms_shown_; }
 
@@ -48,6 +51,7 @@ private:
     std::string last_message_;
     bool message_shown_ = false;
     int rooms_shown_ = 0;
+    bool game_ended_ = false;
     std::string last_status_;
 };
 

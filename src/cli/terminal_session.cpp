@@ -222,6 +222,7 @@ LineOutcome TerminalSession::need_game() const {
 // ---- Commands ---------------------------------------------------------------------------------
 
 LineOutcome TerminalSession::new_(const Words&) {
+    frontend_.forget_game_end();
     return guarded([&] { play::new_game(*ctx_); });
 }
 
@@ -347,6 +348,7 @@ LineOutcome TerminalSession::load(const Words& w) {
         if (game_.screen.game_screen_open) play::open_game_menu(*ctx_);
         play::open_save_load(*ctx_);
         play::load_from_screen(*ctx_, w.rest(0));
+        frontend_.forget_game_end();
     });
 }
 
@@ -496,7 +498,8 @@ LineOutcome TerminalSession::expect_no(const Words& w) {
 
 LineOutcome TerminalSession::expect_over(const Words& w) {
     if (w.size() != 2) return wrong("expect over takes nothing after it");
-    return check(game_.over, "the game is not over");
+    // Won or lost: the marker, or the summary of a game that has since returned to the menu.
+    return check(game_.over || frontend_.game_ended(), "the game is not over");
 }
 
 LineOutcome TerminalSession::expect_menu(const Words& w) {

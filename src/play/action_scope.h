@@ -1,5 +1,6 @@
-// Internal to play/: the frame every player action runs in, so that a message window that
-// closes the game screen after the game ended leads to the same return to the main menu.
+// Internal to play/: the frame every player action runs in. It keeps game.screen.game_screen_open
+// true to what the front end shows (a message window closes the game screen of a finished game)
+// and ends the action with the return to the main menu when the game was won or lost.
 #pragma once
 
 #include "engine/frontend.h"
@@ -16,8 +17,7 @@ public:
     ActionScope& operator=(const ActionScope&) = delete;
 
     ScriptContext& ctx() { return inner_; }
-    // Call at the end of the action: completes the return to the menu when a message window
-    // closed the game screen of a finished game.
+    // Call at the end of the action: back to the main menu when the game-over marker is set.
     void finish();
 
     void show_message(const Game& game, std::string_view block, std::string_view score_line) override {
@@ -25,7 +25,6 @@ public:
     }
     void show_game_screen(Game& game) override { outer_.frontend.show_game_screen(game); }
     void close_game_screen(Game& game) override {
-        closed_ = true;
         game.screen.game_screen_open = false;
         outer_.frontend.close_game_screen(game);
     }
@@ -40,7 +39,6 @@ public:
 private:
     ScriptContext& outer_;
     ScriptContext inner_;
-    bool closed_ = false;
 };
 
 }  // namespace zorvanka::play

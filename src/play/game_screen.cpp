@@ -25,7 +25,7 @@ void add_spot(ScreenState& screen, int row, std::uint8_t kind) {
 }  // namespace
 
 void ActionScope::finish() {
-    if (closed_ && inner_.game.over) return_to_menu(inner_);
+    if (inner_.game.over) return_to_menu(inner_);
 }
 
 void mark_seen(Game& game, int row) {
@@ -100,6 +100,10 @@ bool click_exit(ScriptContext& outer, int slot) {
     ctx.sound.play_effect(kEffectWalk);
     raise_event(ctx, "on_enter_room");
     raise_event(ctx, "on_check_item");
+    if (game.over) {
+        return_to_menu(ctx);
+        return true;
+    }
     if (!game.settings.staticicons) {
         const int n = find_autostart_npc(game, game.state.room.view());
         if (n != 0) start_conversation(ctx, n, true);

@@ -11,8 +11,8 @@
 
 namespace zorvanka::play {
 
-// Every action of play/ that may show a message window ends, when a message window closed the
-// game screen because the game had ended, with the rest of return_to_menu (one path for all).
+// Every action of play/ that raises events ends by testing the game-over marker: a game that
+// was won or lost there returns to the main menu at once (return_to_menu, one path for all).
 
 // Hides the window whose button started an action, at the step where the action closes it.
 // Callers without a window (tests, the terminal) may pass nothing.
@@ -40,7 +40,8 @@ int exit_slot_of_direction(const Game& game, int d);
 
 // Click on exits-strip slot k: nothing (no sound) on an empty slot, else move_player; a game
 // that ended returns to the menu; otherwise redraw, map off, walk sound, on_enter_room,
-// on_check_item and, in the packed layout, an automatic conversation. True when it moved on.
+// on_check_item, the menu when those ended the game, else in the packed layout an automatic
+// conversation. True when the click was on an exit.
 bool click_exit(ScriptContext& ctx, int slot);
 
 // Examine button: examine sound, status msg 59, on_examine_room, redraw.

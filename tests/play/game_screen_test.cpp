@@ -181,25 +181,23 @@ TEST(GameOverReturn, AMessageClosingTheGameScreenEndsInTheSameReturn) {
                  event_text("win", "on_enter_room", "cellar", "", {"win_game won", "show_msg lamp_text"})}});
     g.play_in("hall");
     click_exit(g.ctx, 1);
+    // The message window closes the game screen; no conversation starts in a finished game.
     EXPECT_EQ(g.journal, (Journal{"show_room cellar", "show_status M40 M41", "effect 5", "summary won | M73: 0",
-                                  "message lamp_text", "close_game_screen",
-                                  "show_dialog " + std::to_string(find_dialog(g.game, "d1")) + ":1",
-                                  "close_dialog", "free_icons", "load_icons", "load_music start.wav",
-                                  "start_music"}));
+                                  "message lamp_text", "close_game_screen", "free_icons", "load_icons",
+                                  "load_music start.wav", "start_music"}));
     EXPECT_FALSE(g.game.screen.game_screen_open);
     EXPECT_FALSE(g.game.screen.dialog_open);
+    EXPECT_EQ(g.npc("guard").auto_, "once");
 }
 
-TEST(GameOverReturn, AWinWithoutAMessageAfterItLeavesTheGameUntilTheNextCheck) {
-    PlayGame g({{"game/events.dat", event_text("win", "on_examine_room", "hall", "", {"win_game won"})}});
+TEST(GameOverReturn, AWinOnEnteringARoomReturnsToTheMenuAtOnce) {
+    PlayGame g({{"game/events.dat", event_text("win", "on_enter_room", "cellar", "", {"win_game won"}) +
+                                        marker_text("checking", "on_check_item", "any", "coin")}});
     g.play_in("hall");
-    examine_room(g.ctx);
-    EXPECT_TRUE(g.game.over);
-    EXPECT_TRUE(g.game.screen.game_screen_open);
-    g.journal.clear();
-    click_exit(g.ctx, 1);  // the move tests the marker and ends the game
-    EXPECT_EQ(g.journal.front(), "close_game_screen");
-    EXPECT_FALSE(g.game.over);
+    click_exit(g.ctx, 1);
+    EXPECT_EQ(g.journal, (Journal{"show_room cellar", "show_status M40 M41", "effect 5", "summary won | M73: 0",
+                                  "message checking", "close_game_screen", "free_icons", "load_icons",
+                                  "load_music start.wav", "start_music"}));
 }
 
 TEST(GameOverReturn, AReloadThatFailsPropagatesAfterTheScreenClosed) {
