@@ -32,7 +32,20 @@ const std::string kMaps = data_file_name("maps.dat");
 const std::string kMessages = "msg.txt";
 
 // What a name in the data stands for; each kind has its own lookup.
-enum class Names { nothing, room, item, event, text_block, character, dialog, picture, sound, direction, word, place };
+enum class Names {
+    nothing,
+    room,
+    item,
+    event,
+    text_block,
+    character,
+    dialog,
+    picture,
+    sound,
+    direction,
+    word,
+    place
+};
 
 // What the arguments of each command word name, so that check can look them up.
 struct CommandArguments {
@@ -67,13 +80,13 @@ const CommandArguments kCommandArguments[] = {
 };
 
 // The direction words the command interpreter knows; anything else silently means north.
-const std::string_view kDirectionWords[] = {"sever", "north", "juh",  "south", "zapad", "west",
-                                            "vychod", "east", "hore", "up",    "dole",  "down"};
+const std::string_view kDirectionWords[] = {"sever",  "north", "juh",  "south", "zapad", "west",
+                                            "vychod", "east",  "hore", "up",    "dole",  "down"};
 
 const std::string_view kInterfacePictures[] = {
-    "glogo", "hlogo", "back1", "back2",   "back3", "back4", "back5", "back6", "back7",
-    "options", "examine", "batoh", "mapa", "pickup", "talk", "exit", "use", "drop",
-    "throw", "n", "s", "w", "e", "hore", "dole"};
+    "glogo",   "hlogo",   "back1", "back2", "back3",  "back4", "back5", "back6", "back7",
+    "options", "examine", "batoh", "mapa",  "pickup", "talk",  "exit",  "use",   "drop",
+    "throw",   "n",       "s",     "w",     "e",      "hore",  "dole"};
 
 const std::string_view kSounds[] = {"bmenu", "bgame", "take", "walk", "examine",
                                     "use",   "start", "win",  "loose"};
@@ -84,7 +97,9 @@ const char* const kDirectionNames[] = {"", "north", "south", "west", "east", "up
 constexpr long kCharacterWidth = 192;
 constexpr long kCharacterHeight = 128;
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
 
 // Width and height from a BMP header; false when the file is no BMP picture.
 bool bmp_size(const fs::path& path, long& width, long& height) {
@@ -160,9 +175,9 @@ private:
     void load() {
         using Loader = void (*)(Game&, LoadObserver*);
         const std::pair<Loader, const std::string*> steps[] = {
-            {load_about, &kAbout},   {load_items, &kItems}, {load_rooms, &kRooms},
-            {load_events, &kEvents}, {load_texts, &kTexts}, {load_npcs, &kNpcs},
-            {load_dialogs, &kDialogs}, {load_maps, &kMaps}, {load_messages, &kMessages}};
+            {load_about, &kAbout},     {load_items, &kItems}, {load_rooms, &kRooms},
+            {load_events, &kEvents},   {load_texts, &kTexts}, {load_npcs, &kNpcs},
+            {load_dialogs, &kDialogs}, {load_maps, &kMaps},   {load_messages, &kMessages}};
         for (const auto& [loader, file] : steps) {
             try {
                 loader(game_, &watcher_);
@@ -188,43 +203,67 @@ private:
     // Whether `name` stands for a thing of that kind; kinds that are not looked up always do.
     bool exists(Names kind, std::string_view name) const {
         switch (kind) {
-            case Names::room: return find_room(game_, name) != 0;
-            case Names::item: return find_item(game_, name) != 0;
-            case Names::event: return find_event(game_, name) != 0;
-            case Names::text_block: return find_text_block(game_, name) >= 0;
-            case Names::character: return find_npc(game_, name) != 0;
-            case Names::dialog: return find_dialog(game_, name) != 0;
+            case Names::room:
+                return find_room(game_, name) != 0;
+            case Names::item:
+                return find_item(game_, name) != 0;
+            case Names::event:
+                return find_event(game_, name) != 0;
+            case Names::text_block:
+                return find_text_block(game_, name) >= 0;
+            case Names::character:
+                return find_npc(game_, name) != 0;
+            case Names::dialog:
+                return find_dialog(game_, name) != 0;
             case Names::place:
                 return name == "player" || name == "none" || find_room(game_, name) != 0;
             case Names::direction:
                 return std::find(std::begin(kDirectionWords), std::end(kDirectionWords), name) !=
                        std::end(kDirectionWords);
-            default: return true;
+            default:
+                return true;
         }
     }
     // The file a kind is looked up in: when it could not be read, its names are not judged.
     bool can_judge(Names kind) const {
         switch (kind) {
-            case Names::room: case Names::place: return loaded(kRooms);
-            case Names::item: return loaded(kItems);
-            case Names::event: return loaded(kEvents);
-            case Names::text_block: return loaded(kTexts);
-            case Names::character: return loaded(kNpcs);
-            case Names::dialog: return loaded(kDialogs);
-            default: return true;
+            case Names::room:
+            case Names::place:
+                return loaded(kRooms);
+            case Names::item:
+                return loaded(kItems);
+            case Names::event:
+                return loaded(kEvents);
+            case Names::text_block:
+                return loaded(kTexts);
+            case Names::character:
+                return loaded(kNpcs);
+            case Names::dialog:
+                return loaded(kDialogs);
+            default:
+                return true;
         }
     }
     static std::string kind_name(Names kind) {
         switch (kind) {
-            case Names::room: return "room";
-            case Names::item: return "item";
-            case Names::event: return "event";
-            case Names::text_block: return "text block";
-            case Names::character: return "character";
-            case Names::dialog: return "dialog";
-            case Names::place: return "room, 'player' or 'none'";
-            case Names::direction: return "direction";
-            default: return "name";
+            case Names::room:
+                return "room";
+            case Names::item:
+                return "item";
+            case Names::event:
+                return "event";
+            case Names::text_block:
+                return "text block";
+            case Names::character:
+                return "character";
+            case Names::dialog:
+                return "dialog";
+            case Names::place:
+                return "room, 'player' or 'none'";
+            case Names::direction:
+                return "direction";
+            default:
+                return "name";
         }
     }
 
@@ -232,8 +271,10 @@ private:
     void expect(Names kind, std::string_view name, const std::string& file, std::size_t at,
                 const std::string& what) {
         if (!can_judge(kind) || exists(kind, name)) return;
-        if (name.empty()) report(file, at, what + ": no " + kind_name(kind) + " is given");
-        else report(file, at, what + " names " + quoted(name) + ", which is no " + kind_name(kind));
+        if (name.empty())
+            report(file, at, what + ": no " + kind_name(kind) + " is given");
+        else
+            report(file, at, what + " names " + quoted(name) + ", which is no " + kind_name(kind));
     }
 
     enum class FileState { present, outside, missing, not_bmp };
@@ -248,10 +289,14 @@ private:
     }
     static std::string says(FileState state) {
         switch (state) {
-            case FileState::outside: return " leads outside the game folder";
-            case FileState::missing: return " is missing";
-            case FileState::not_bmp: return " is no BMP picture";
-            default: return {};
+            case FileState::outside:
+                return " leads outside the game folder";
+            case FileState::missing:
+                return " is missing";
+            case FileState::not_bmp:
+                return " is no BMP picture";
+            default:
+                return {};
         }
     }
     // A file under the game folder that the game will open, named by the data at `file`:`at`.
@@ -275,8 +320,10 @@ private:
     void check_about() {
         if (!loaded(kAbout)) return;
         const Library& lib = game_.library;
-        if (lib.start.empty()) report(kAbout, 0, "no start room is given");
-        else expect(Names::room, lib.start.view(), kAbout, line(kAbout, "start", 0), "start");
+        if (lib.start.empty())
+            report(kAbout, 0, "no start room is given");
+        else
+            expect(Names::room, lib.start.view(), kAbout, line(kAbout, "start", 0), "start");
         if (!lib.desc.empty())
             expect(Names::text_block, lib.desc.view(), kAbout, line(kAbout, "desc", 0), "desc");
     }
@@ -288,7 +335,10 @@ private:
             const std::string what = "item " + quoted(item.id.view());
             if (!item.desc.empty())
                 expect(Names::text_block, item.desc.view(), kItems, line(kItems, "desc", i), what + ": desc");
-            const std::size_t graph_line = item.graph.empty() ? line(kItems, "item", i) : line(kItems, "graph", i);
+            if (!item.pos.empty())
+                expect(Names::place, item.pos.view(), kItems, line(kItems, "pos", i), what + ": pos");
+            const std::size_t graph_line =
+                item.graph.empty() ? line(kItems, "item", i) : line(kItems, "graph", i);
             expect_picture(item.graph.view(), kItems, graph_line, what);
         }
     }
@@ -307,8 +357,8 @@ private:
             if (!room.text.empty())
                 expect(Names::text_block, room.text.view(), kRooms, line(kRooms, "text", r), what + ": text");
             if (!game_.switches.nograph) {
-                const std::size_t at = room.graph.empty() ? line(kRooms, "room", r)
-                                                          : later_line(kRooms, "text", "graph", r);
+                const std::size_t at =
+                    room.graph.empty() ? line(kRooms, "room", r) : later_line(kRooms, "text", "graph", r);
                 expect_picture(room.graph.view(), kRooms, at, what);
             }
         }
@@ -319,11 +369,11 @@ private:
         for (int e = 1; e <= lib.eventcount; ++e) {
             const Event& event = lib.events[static_cast<std::size_t>(e)];
             const std::string what = "event " + quoted(event.id.view());
-            const std::size_t switch_line = line(kEvents, "switch", e);
-            if (!is_trigger(event.switch_.view())) {
-                const std::size_t at = switch_line ? switch_line : line(kEvents, "event", e);
-                report(kEvents, at, what + ": unknown trigger " + quoted(event.switch_.view()));
-            }
+            if (event.switch_.empty())
+                report(kEvents, line(kEvents, "event", e), what + ": no switch is given");
+            else if (!is_trigger(event.switch_.view()))
+                report(kEvents, line(kEvents, "switch", e),
+                       what + ": unknown trigger " + quoted(event.switch_.view()));
             if (!event.room.empty() && event.room != "any")
                 expect(Names::room, event.room.view(), kEvents, line(kEvents, "room", e), what + ": room");
             if (!event.item.empty())
@@ -338,8 +388,8 @@ private:
         const std::size_t at = line(kEvents, "act", e, k);
         const std::string what = "event " + quoted(event.id.view()) + ": " + act.cmd.str();
         if (!is_command_word(act.cmd.view()))
-            return report(kEvents, at, "event " + quoted(event.id.view()) + ": unknown command " +
-                                           quoted(act.cmd.view()));
+            return report(kEvents, at,
+                          "event " + quoted(event.id.view()) + ": unknown command " + quoted(act.cmd.view()));
         const auto* args = std::find_if(std::begin(kCommandArguments), std::end(kCommandArguments),
                                         [&](const CommandArguments& c) { return c.word == act.cmd.view(); });
         if (args == std::end(kCommandArguments)) return;
@@ -350,10 +400,14 @@ private:
     void check_argument(Names kind, std::string_view value, std::size_t at, const std::string& what) {
         switch (kind) {
             case Names::nothing:
-            case Names::word: return;
-            case Names::picture: return expect_picture(value, kEvents, at, what);
-            case Names::sound: return expect_sound(value, kEvents, at, what);
-            default: return expect(kind, value, kEvents, at, what);
+            case Names::word:
+                return;
+            case Names::picture:
+                return expect_picture(value, kEvents, at, what);
+            case Names::sound:
+                return expect_sound(value, kEvents, at, what);
+            default:
+                return expect(kind, value, kEvents, at, what);
         }
     }
 
@@ -362,12 +416,14 @@ private:
         for (int n = 1; n <= lib.npccount; ++n) {
             const Npc& npc = lib.npcs[static_cast<std::size_t>(n)];
             const std::string what = "character " + quoted(npc.id.view());
-            if (!npc.pos.empty()) expect(Names::room, npc.pos.view(), kNpcs, line(kNpcs, "pos", n), what + ": pos");
+            if (!npc.pos.empty())
+                expect(Names::room, npc.pos.view(), kNpcs, line(kNpcs, "pos", n), what + ": pos");
             if (!npc.dialog.empty())
                 expect(Names::dialog, npc.dialog.view(), kNpcs, line(kNpcs, "dialog", n), what + ": dialog");
             if (!npc.desc.empty())
                 expect(Names::text_block, npc.desc.view(), kNpcs, line(kNpcs, "desc", n), what + ": desc");
-            check_character_picture(npc, npc.graph.empty() ? line(kNpcs, "npc", n) : line(kNpcs, "graph", n), what);
+            check_character_picture(npc, npc.graph.empty() ? line(kNpcs, "npc", n) : line(kNpcs, "graph", n),
+                                    what);
         }
     }
 
@@ -378,8 +434,9 @@ private:
         long width = 0, height = 0;
         bmp_size(game_path(game_, relative), width, height);
         if (width < kCharacterWidth || height < kCharacterHeight)
-            report(kNpcs, at, what + ": " + relative + " is " + std::to_string(width) + " x " +
-                                  std::to_string(height) + ", smaller than 192 x 128");
+            report(kNpcs, at,
+                   what + ": " + relative + " is " + std::to_string(width) + " x " + std::to_string(height) +
+                       ", smaller than 192 x 128");
     }
 
     void check_dialogs() {
@@ -388,7 +445,8 @@ private:
             const Dialog& dialog = lib.dialogs[static_cast<std::size_t>(d)];
             const std::string what = "dialog " + quoted(dialog.id.view());
             if (!dialog.actor.empty())
-                expect(Names::character, dialog.actor.view(), kDialogs, line(kDialogs, "actor", d), what + ": actor");
+                expect(Names::character, dialog.actor.view(), kDialogs, line(kDialogs, "actor", d),
+                       what + ": actor");
             for (int k = 1; k <= dialog.txtcount; ++k)
                 expect(Names::text_block, dialog.txt[static_cast<std::size_t>(k)].view(), kDialogs,
                        line(kDialogs, "txt", d, k), what + ": txt");
@@ -396,7 +454,8 @@ private:
                 const DialogOption& opt = dialog.opts[static_cast<std::size_t>(k)];
                 const std::size_t at = line(kDialogs, "opt", d, k);
                 expect(Names::text_block, opt.text.view(), kDialogs, at, what + ": opt");
-                if (opt.next != "finish") expect(Names::dialog, opt.next.view(), kDialogs, at, what + ": opt next");
+                if (opt.next != "finish")
+                    expect(Names::dialog, opt.next.view(), kDialogs, at, what + ": opt next");
             }
         }
     }
@@ -457,7 +516,8 @@ private:
 
     // Data files first in the order they load, then the pictures and sounds; lines in order.
     void sort_problems() {
-        const std::string order[] = {kAbout, kItems, kRooms, kEvents, kTexts, kNpcs, kDialogs, kMaps, kMessages};
+        const std::string order[] = {kAbout, kItems,   kRooms, kEvents,  kTexts,
+                                     kNpcs,  kDialogs, kMaps,  kMessages};
         auto rank = [&](const std::string& file) {
             return static_cast<int>(std::find(std::begin(order), std::end(order), file) - std::begin(order));
         };

@@ -42,8 +42,8 @@ DataFileReader::DataFileReader(const std::filesystem::path& path, std::string di
         throw DataFileError(display_name_, 0, "cannot open " + path.string());
     if (content_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
     const void* stop = std::memchr(content_.data(), kEndOfFile, content_.size());
-    end_ = stop ? static_cast<std::size_t>(static_cast<const char*>(stop) - content_.data())
-                : content_.size();
+    end_ =
+        stop ? static_cast<std::size_t>(static_cast<const char*>(stop) - content_.data()) : content_.size();
 }
 
 bool DataFileReader::next_line() {
@@ -104,8 +104,7 @@ long DataFileReader::number(int n) const {
     if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
     long value = 0;
     const auto [ptr, ec] = std::from_chars(first, last, value, 10);
-    if (ec != std::errc{} || ptr != last || first == last)
-        fail("'" + std::string(w) + "' is not a number");
+    if (ec != std::errc{} || ptr != last || first == last) fail("'" + std::string(w) + "' is not a number");
     return value;
 }
 

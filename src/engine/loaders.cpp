@@ -98,7 +98,7 @@ void read_records(Pass& pass, std::array<Row, Size>& rows, std::uint8_t& count,
                   std::span<const Key<Row>> keys, std::string_view rows_name) {
     constexpr int capacity = static_cast<int>(Size) - 1;
     const std::string_view record_key = keys.front().key;
-    int current = 0;           // 0: no row to fill
+    int current = 0;             // 0: no row to fill
     bool over_capacity = false;  // the fields of an ignored row go with it, without more notes
     pass.each_line([&] {
         const std::string_view key = pass.key();
@@ -115,8 +115,8 @@ void read_records(Pass& pass, std::array<Row, Size>& rows, std::uint8_t& count,
             pass.applied(current);
             return;
         }
-        const auto found = std::find_if(keys.begin() + 1, keys.end(),
-                                        [&](const Key<Row>& k) { return k.key == key; });
+        const auto found =
+            std::find_if(keys.begin() + 1, keys.end(), [&](const Key<Row>& k) { return k.key == key; });
         if (found == keys.end()) return;  // unknown keys are ignored
         if (current == 0) {
             if (!over_capacity)
@@ -150,7 +150,9 @@ int path_direction(std::string_view word) {
     return kNorth;
 }
 
-std::uint8_t low_byte(long v) { return static_cast<std::uint8_t>(static_cast<unsigned long>(v) & 0xFFu); }
+std::uint8_t low_byte(long v) {
+    return static_cast<std::uint8_t>(static_cast<unsigned long>(v) & 0xFFu);
+}
 std::uint16_t low_word(long v) {
     return static_cast<std::uint16_t>(static_cast<unsigned long>(v) & 0xFFFFu);
 }
@@ -373,8 +375,7 @@ void load_dialogs(Game& game, LoadObserver* observer) {
     }
     Pass pass(game, "dialogs.dat", observer);
     lib.dialogcount = 0;
-    read_records(pass, lib.dialogs, lib.dialogcount, std::span<const Key<Dialog>>(kDialogKeys),
-                 "dialogs");
+    read_records(pass, lib.dialogs, lib.dialogcount, std::span<const Key<Dialog>>(kDialogKeys), "dialogs");
 }
 
 void load_maps(Game& game, LoadObserver* observer) {

@@ -28,17 +28,19 @@ public:
 // Each reads game/<file> of game.folder, clears game.over, and throws DataFileError on failure.
 // Lines that are ignored are noted in game.load_notes as "FILE:LINE: message"; each load first
 // drops the notes of its own file from an earlier load.
-void load_about(Game& game, LoadObserver* observer = nullptr);    // about.dat
-void load_items(Game& game, LoadObserver* observer = nullptr);    // items.dat
-void load_rooms(Game& game, LoadObserver* observer = nullptr);    // rooms.dat
-void load_events(Game& game, LoadObserver* observer = nullptr);   // events.dat
-void load_texts(Game& game, LoadObserver* observer = nullptr);    // texts.dat
-void load_npcs(Game& game, LoadObserver* observer = nullptr);     // NPCs.dat
-void load_dialogs(Game& game, LoadObserver* observer = nullptr);  // dialogs.dat
-void load_maps(Game& game, LoadObserver* observer = nullptr);     // maps.dat
-void load_messages(Game& game, LoadObserver* observer = nullptr); // msg.txt in the game folder itself
+void load_about(Game& game, LoadObserver* observer = nullptr);     // about.dat
+void load_items(Game& game, LoadObserver* observer = nullptr);     // items.dat
+void load_rooms(Game& game, LoadObserver* observer = nullptr);     // rooms.dat
+void load_events(Game& game, LoadObserver* observer = nullptr);    // events.dat
+void load_texts(Game& game, LoadObserver* observer = nullptr);     // texts.dat
+void load_npcs(Game& game, LoadObserver* observer = nullptr);      // NPCs.dat
+void load_dialogs(Game& game, LoadObserver* observer = nullptr);   // dialogs.dat
+void load_maps(Game& game, LoadObserver* observer = nullptr);      // maps.dat
+void load_messages(Game& game, LoadObserver* observer = nullptr);  // msg.txt in the game folder itself
 
 // The name errors and notes give each file: "game/items.dat", "msg.txt".
-inline std::string data_file_name(std::string_view file) { return "game/" + std::string(file); }
+inline std::string data_file_name(std::string_view file) {
+    return "game/" + std::string(file);
+}
 
 }  // namespace zorvanka

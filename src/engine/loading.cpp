@@ -38,9 +38,8 @@ struct Step {
 };
 
 const Step kLoadAll[] = {
-    {load_about, "about"},   {load_items, "items"}, {load_rooms, "rooms"},
-    {load_events, "events"}, {load_texts, "texts"}, {load_npcs, "NPCs"},
-    {load_dialogs, "dialogs"}, {load_maps, "maps"},
+    {load_about, "about"}, {load_items, "items"}, {load_rooms, "rooms"},     {load_events, "events"},
+    {load_texts, "texts"}, {load_npcs, "NPCs"},   {load_dialogs, "dialogs"}, {load_maps, "maps"},
 };
 
 // `log` null: the file log, when about.dat switches it on.
@@ -49,17 +48,23 @@ void load_all(Game& game, LogSink* log) {
     FileLogSink file_log(game.folder / "log.txt");
     for (const Step& step : kLoadAll) {
         step.load(game, nullptr);
-        if (log) log->append(log_section(game, step.section));
-        else if (game.switches.log) file_log.append(log_section(game, step.section));
+        if (log)
+            log->append(log_section(game, step.section));
+        else if (game.switches.log)
+            file_log.append(log_section(game, step.section));
     }
     load_messages(game);
 }
 
 }  // namespace
 
-void load_all_data(Game& game) { load_all(game, nullptr); }
+void load_all_data(Game& game) {
+    load_all(game, nullptr);
+}
 
-void load_all_data(Game& game, LogSink& log) { load_all(game, &log); }
+void load_all_data(Game& game, LogSink& log) {
+    load_all(game, &log);
+}
 
 void reload_content(Game& game) {
     load_items(game);

@@ -157,9 +157,8 @@ struct SectionKind {
 };
 
 const SectionKind kSections[] = {
-    {"about", "about.dat", about},    {"items", "items.dat", items},
-    {"rooms", "rooms.dat", rooms},    {"events", "events.dat", events},
-    {"texts", "texts.dat", texts},    {"NPCs", "NPCs.dat", npcs},
+    {"about", "about.dat", about},       {"items", "items.dat", items}, {"rooms", "rooms.dat", rooms},
+    {"events", "events.dat", events},    {"texts", "texts.dat", texts}, {"NPCs", "NPCs.dat", npcs},
     {"dialogs", "dialogs.dat", dialogs}, {"maps", "maps.dat", maps},
 };
 

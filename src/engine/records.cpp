@@ -81,12 +81,12 @@ private:
 
 void write_item(const Item& item, std::span<std::uint8_t, kItemBytes> out) {
     Writer w(out);
-    w.text(item.id);     // 0
-    w.text(item.desc);   // 21
-    w.text(item.graph);  // 42
-    w.text(item.name);   // 63
-    w.text(item.pos);    // 104
-    w.boolean(item.mov); // 125
+    w.text(item.id);      // 0
+    w.text(item.desc);    // 21
+    w.text(item.graph);   // 42
+    w.text(item.name);    // 63
+    w.text(item.pos);     // 104
+    w.boolean(item.mov);  // 125
 }
 
 void read_item(std::span<const std::uint8_t, kItemBytes> in, Item& item) {
@@ -101,14 +101,14 @@ void read_item(std::span<const std::uint8_t, kItemBytes> in, Item& item) {
 
 void write_room(const Room& room, std::span<std::uint8_t, kRoomBytes> out) {
     Writer w(out);
-    w.text(room.id);     // 0
-    w.text(room.name);   // 21
-    w.text(room.text);   // 62
-    w.text(room.graph);  // 83
+    w.text(room.id);                                                    // 0
+    w.text(room.name);                                                  // 21
+    w.text(room.text);                                                  // 62
+    w.text(room.graph);                                                 // 83
     for (int d = 1; d <= kDirections; ++d) w.boolean(room.enabled[d]);  // 104..109
-    w.bytes(room.reserved1);                                             // 110..127
+    w.bytes(room.reserved1);                                            // 110..127
     for (int d = 1; d <= kDirections; ++d) w.text(room.exits[d]);       // 128..253
-    w.bytes(room.reserved2);                                             // 254..319
+    w.bytes(room.reserved2);                                            // 254..319
 }
 
 void read_room(std::span<const std::uint8_t, kRoomBytes> in, Room& room) {
@@ -125,20 +125,20 @@ void read_room(std::span<const std::uint8_t, kRoomBytes> in, Room& room) {
 
 void write_event(const Event& event, std::span<std::uint8_t, kEventBytes> out) {
     Writer w(out);
-    w.text(event.id);          // 0
-    w.boolean(event.enabled);  // 21
-    w.text(event.switch_);     // 22
-    w.text(event.room);        // 43
-    w.text(event.item);        // 64
-    w.zeros(1);                // 85: alignment padding
-    w.word(event.score);       // 86
+    w.text(event.id);                      // 0
+    w.boolean(event.enabled);              // 21
+    w.text(event.switch_);                 // 22
+    w.text(event.room);                    // 43
+    w.text(event.item);                    // 64
+    w.zeros(1);                            // 85: alignment padding
+    w.word(event.score);                   // 86
     for (int k = 1; k <= kMaxActs; ++k) {  // 88 + 63 * (k - 1)
         w.text(event.acts[k].cmd);
         w.text(event.acts[k].arg1);
         w.text(event.acts[k].arg2);
     }
-    w.byte(event.actcount);    // 592
-    w.zeros(1);                // 593: alignment padding
+    w.byte(event.actcount);  // 592
+    w.zeros(1);              // 593: alignment padding
 }
 
 void read_event(std::span<const std::uint8_t, kEventBytes> in, Event& event) {
@@ -161,21 +161,21 @@ void read_event(std::span<const std::uint8_t, kEventBytes> in, Event& event) {
 
 void write_state(const State& state, std::span<std::uint8_t, kStateBytes> out) {
     Writer w(out);
-    w.text(state.room);          // 0
-    w.text(state.selitem);       // 21
-    w.text(state.selnpc);        // 42
-    w.byte(state.selnpcidx);     // 63
-    w.byte(state.selkind);       // 64
-    w.byte(state.reserved);      // 65
-    w.byte(state.roomidx);       // 66
-    w.byte(state.selitemidx);    // 67
-    w.word(state.popupx);        // 68
-    w.word(state.popupy);        // 70
+    w.text(state.room);                               // 0
+    w.text(state.selitem);                            // 21
+    w.text(state.selnpc);                             // 42
+    w.byte(state.selnpcidx);                          // 63
+    w.byte(state.selkind);                            // 64
+    w.byte(state.reserved);                           // 65
+    w.byte(state.roomidx);                            // 66
+    w.byte(state.selitemidx);                         // 67
+    w.word(state.popupx);                             // 68
+    w.word(state.popupy);                             // 70
     w.word(static_cast<std::uint16_t>(state.score));  // 72
-    w.byte(state.relayout);      // 74
-    w.byte(state.abouttoggle);   // 75
-    w.text(state.status);        // 76
-    w.byte(state.padding);       // 177
+    w.byte(state.relayout);                           // 74
+    w.byte(state.abouttoggle);                        // 75
+    w.text(state.status);                             // 76
+    w.byte(state.padding);                            // 177
 }
 
 void read_state(std::span<const std::uint8_t, kStateBytes> in, State& state) {

@@ -1,11 +1,12 @@
 // `zorvanka check`: a clean game reports nothing; each planted fault is reported where it was written.
+#include "engine/check.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 #include <string>
 
-#include "engine/check.h"
 #include "support/fixture.h"
 
 namespace zorvanka {
@@ -20,7 +21,8 @@ std::string bmp(int width, int height) {
     const int size = 54 + row * height;
     std::string b(static_cast<std::size_t>(size), '\0');
     auto put32 = [&](std::size_t at, int v) {
-        for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            b[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
     };
     b[0] = 'B', b[1] = 'M';
     put32(2, size);
@@ -43,17 +45,17 @@ Files clean_game() {
         "room hall\nname Hall\ntext hall_t\npath n e yard\n"
         "room yard\nname Yard\ntext yard_t\npath s e hall\n";
     f["game/events.dat"] =
-        "event e1\n"                      // 1
-        "enabled yes\n"                   // 2
-        "switch on_enter_room\n"          // 3
-        "room hall\n"                     // 4
-        "item key\n"                      // 5
-        "score 1\n"                       // 6
-        "act add_item key\n"              // 7
-        "act show_msg hall_t\n"           // 8
-        "act play_music tune.wav\n"       // 9
-        "act enable_road hall north\n"    // 10
-        "act place_item key yard\n"       // 11
+        "event e1\n"                        // 1
+        "enabled yes\n"                     // 2
+        "switch on_enter_room\n"            // 3
+        "room hall\n"                       // 4
+        "item key\n"                        // 5
+        "score 1\n"                         // 6
+        "act add_item key\n"                // 7
+        "act show_msg hall_t\n"             // 8
+        "act play_music tune.wav\n"         // 9
+        "act enable_road hall north\n"      // 10
+        "act place_item key yard\n"         // 11
         "act change_room_graph yard key\n"  // 12
         "event e2\nswitch on_throw_item\nroom any\nact disable_event e1\nact change_item_name key Rusty\n";
     f["game/texts.dat"] =
@@ -67,13 +69,15 @@ Files clean_game() {
     f["msg.txt"] = messages;
     for (const char* name : {"key", "hall_t", "yard_t"}) f[std::string("graph/") + name + ".bmp"] = bmp(8, 8);
     f["graph/chars/bob.bmp"] = bmp(192, 128);
-    for (const char* name : {"glogo", "hlogo", "back1", "back2", "back3", "back4", "back5", "back6", "back7",
-                             "options", "examine", "batoh", "mapa", "pickup", "talk", "exit", "use", "drop",
-                             "throw", "n", "s", "w", "e", "hore", "dole"})
+    for (const char* name :
+         {"glogo",   "hlogo",   "back1", "back2", "back3",  "back4", "back5", "back6", "back7",
+          "options", "examine", "batoh", "mapa",  "pickup", "talk",  "exit",  "use",   "drop",
+          "throw",   "n",       "s",     "w",     "e",      "hore",  "dole"})
         f[std::string("graph/interface/") + name + ".bmp"] = bmp(4, 4);
     f["graph/maps/map1bg.bmp"] = bmp(576, 324);
     f["graph/maps/map1.bmp"] = bmp(576, 324);
-    for (const char* name : {"bmenu", "bgame", "take", "walk", "examine", "use", "start", "win", "loose", "tune"})
+    for (const char* name :
+         {"bmenu", "bgame", "take", "walk", "examine", "use", "start", "win", "loose", "tune"})
         f[std::string("sound/") + name + ".wav"] = "RIFF";
     return f;
 }
@@ -107,7 +111,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-TEST(Check, ACleanGameReportsNothing) { EXPECT_EQ(joined(check_files(clean_game())), ""); }
+TEST(Check, ACleanGameReportsNothing) {
+    EXPECT_EQ(joined(check_files(clean_game())), "");
+}
 
 struct Fault {
     const char* what;
@@ -123,9 +129,12 @@ TEST_P(PlantedFault, IsReportedWhereItWasWritten) {
     const Fault& fault = GetParam();
     Files files = clean_game();
     auto& content = files[fault.file];
-    if (fault.line < 0) content.reset();
-    else if (fault.line == 0) content = fault.text;
-    else content = with_line(content.value(), fault.line, fault.text);
+    if (fault.line < 0)
+        content.reset();
+    else if (fault.line == 0)
+        content = fault.text;
+    else
+        content = with_line(content.value(), fault.line, fault.text);
     const std::string report = joined(check_files(files));
     EXPECT_NE(report.find(fault.expected), std::string::npos) << fault.what << "\nreport:\n" << report;
 }
@@ -136,9 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"missing data file", "game/items.dat", -1, "", "game/items.dat:0: cannot open"},
         Fault{"missing catalogue", "msg.txt", -1, "", "msg.txt:0: cannot open"},
         Fault{"bad number", "game/events.dat", 6, "score x1", "game/events.dat:6: 'x1' is not a number"},
-        Fault{"map place without numbers", "game/maps.dat", 2, "loc yard 1", "game/maps.dat:2: a number is missing"},
+        Fault{"map place without numbers", "game/maps.dat", 2, "loc yard 1",
+              "game/maps.dat:2: a number is missing"},
         Fault{"too many answers", "game/dialogs.dat", 0,
-              "dialog d1\nopt key_t finish\nopt key_t finish\nopt key_t finish\nopt key_t finish\nopt key_t finish\n"
+              "dialog d1\nopt key_t finish\nopt key_t finish\nopt key_t finish\nopt key_t finish\nopt key_t "
+              "finish\n"
               "opt key_t finish\n",
               "game/dialogs.dat:7: more than 5 'opt' lines in dialog 'd1'"},
         Fault{"field before the first record", "game/NPCs.dat", 0, "name Nobody\nnpc bob\ngraph bob\n",
@@ -152,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"unknown trigger", "game/events.dat", 3, "switch on_jump",
               "game/events.dat:3: event 'e1': unknown trigger 'on_jump'"},
         Fault{"no trigger at all", "game/events.dat", 3, "# none",
-              "game/events.dat:1: event 'e1': unknown trigger ''"},
+              "game/events.dat:1: event 'e1': no switch is given"},
         Fault{"unknown command", "game/events.dat", 8, "act fly away",
               "game/events.dat:8: event 'e1': unknown command 'fly'"},
         Fault{"command naming no item", "game/events.dat", 7, "act add_item lamp",
@@ -168,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"direction word outside the table", "game/events.dat", 10, "act enable_road hall nort",
               "game/events.dat:10: event 'e1': enable_road names 'nort', which is no direction"},
         Fault{"place that is no room", "game/events.dat", 11, "act place_item key garden",
-              "game/events.dat:11: event 'e1': place_item names 'garden', which is no room, 'player' or 'none'"},
+              "game/events.dat:11: event 'e1': place_item names 'garden', which is no room, 'player' or "
+              "'none'"},
         Fault{"command picture missing", "game/events.dat", 12, "act change_room_graph yard night",
               "game/events.dat:12: event 'e1': change_room_graph: graph/night.bmp is missing"},
         Fault{"music missing", "game/events.dat", 9, "act play_music storm.wav",
@@ -204,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
               "game/rooms.dat:7: room 'yard': graph/yard_t.bmp is missing"},
         Fault{"item text", "game/items.dat", 2, "desc lost_t",
               "game/items.dat:2: item 'key': desc names 'lost_t', which is no text block"},
-        Fault{"item picture", "graph/key.bmp", -1, "", "game/items.dat:3: item 'key': graph/key.bmp is missing"},
+        Fault{"item place", "game/items.dat", 5, "pos cellar",
+              "game/items.dat:5: item 'key': pos names 'cellar', which is no room, 'player' or 'none'"},
+        Fault{"item picture", "graph/key.bmp", -1, "",
+              "game/items.dat:3: item 'key': graph/key.bmp is missing"},
         Fault{"item picture leaving the folder", "game/items.dat", 3, "graph ../../../etc/passwd",
               "game/items.dat:3: item 'key': graph/../../../etc/passwd.bmp leads outside the game folder"},
         Fault{"picture that is no BMP", "graph/key.bmp", 0, "GIF89a........................",
@@ -223,10 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Check, EveryProblemOfAFileIsReportedInOneRun) {
     Files files = clean_game();
     files["game/maps.dat"] = "loc hall x 1 1\nloc yard 1 y 1\n";
-    files["game/events.dat"] = with_line(with_line(*files["game/events.dat"], 6, "score many"), 7, "act add_item lamp");
+    files["game/events.dat"] =
+        with_line(with_line(*files["game/events.dat"], 6, "score many"), 7, "act add_item lamp");
     const std::string report = joined(check_files(files));
-    for (const char* expected : {"game/events.dat:6: 'many' is not a number", "game/events.dat:7: event 'e1': add_item",
-                                 "game/maps.dat:1: 'x' is not a number", "game/maps.dat:2: 'y' is not a number"})
+    for (const char* expected :
+         {"game/events.dat:6: 'many' is not a number", "game/events.dat:7: event 'e1': add_item",
+          "game/maps.dat:1: 'x' is not a number", "game/maps.dat:2: 'y' is not a number"})
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
 }
 

@@ -1,10 +1,11 @@
 // The data-file reader: line ends, comments, words, the rest of a line, numbers.
+#include "engine/datafile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/datafile.h"
 #include "engine/errors.h"
 #include "support/fixture.h"
 
@@ -46,12 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderLines,
     ::testing::Values(
         LineCase{"LF, CR and CRLF all end a line", "a 1\nb\rc\r\nd", {{"a", "1"}, {"b"}, {"c"}, {"d"}}},
-        LineCase{"a CR LF pair is one line end, LF CR is two", "a\r\n\nb\n\rc", {{"a"}, {}, {"b"}, {}, {"c"}}},
+        LineCase{
+            "a CR LF pair is one line end, LF CR is two", "a\r\n\nb\n\rc", {{"a"}, {}, {"b"}, {}, {"c"}}},
         LineCase{"a final line break adds no line", "a\n", {{"a"}}},
         LineCase{"an empty file has no lines", "", {}},
-        LineCase{"Ctrl-Z ends the file inside a line", "a\nb c\x1a" "d\ne f\n", {{"a"}, {"b", "c"}}},
+        LineCase{"Ctrl-Z ends the file inside a line",
+                 "a\nb c\x1a"
+                 "d\ne f\n",
+                 {{"a"}, {"b", "c"}}},
         LineCase{"a UTF-8 mark at the start is skipped", "\xEF\xBB\xBFname x\n", {{"name", "x"}}},
-        LineCase{"a UTF-8 mark later is part of a word", "a\n\xEF\xBB\xBFname", {{"a"}, {"\xEF\xBB\xBFname"}}},
+        LineCase{
+            "a UTF-8 mark later is part of a word", "a\n\xEF\xBB\xBFname", {{"a"}, {"\xEF\xBB\xBFname"}}},
         LineCase{"'#' first is a comment", "#item key\nx", {{}, {"x"}}},
         LineCase{"'#' fourth is a comment", "abc# d\nab #x", {{}, {}}},
         LineCase{"a three-byte line ending in '#' is no comment", "ab#\n  #", {{"ab#"}, {"#"}}},
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"runs of spaces give no empty words", "  name   Old   key  ", {{"name", "Old", "key"}}},
         LineCase{"words keep 30 bytes", "desc " + k35, {{"desc", k35.substr(0, 30)}}},
         LineCase{"lines of any length are read whole",
-                 "name " + std::string(300, 'x') + " tail\nnext", {{"name", std::string(30, 'x'), "tail"}, {"next"}}}));
+                 "name " + std::string(300, 'x') + " tail\nnext",
+                 {{"name", std::string(30, 'x'), "tail"}, {"next"}}}));
 
 TEST(Reader, KeepsTwentyWordsAndSaysSoWhenItDropsMore) {
     TempFolder folder;

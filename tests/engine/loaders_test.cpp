@@ -1,11 +1,12 @@
 // The loaders of every data file and of msg.txt, with what each keeps from an earlier load.
+#include "engine/loaders.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/loaders.h"
 #include "support/fixture.h"
 
 namespace zorvanka {
@@ -29,7 +30,9 @@ protected:
     const Dialog& dialog(int row) { return lib().dialogs[static_cast<std::size_t>(row)]; }
     const Loc& loc(int row) { return game_->locs[static_cast<std::size_t>(row)]; }
     const TextBlocks& texty() { return lib().texty; }
-    std::string block_line(std::size_t block, std::size_t line) { return texty().lines.at(block).at(line).str(); }
+    std::string block_line(std::size_t block, std::size_t line) {
+        return texty().lines.at(block).at(line).str();
+    }
 
     TempFolder folder_;
     std::unique_ptr<Game> game_;
@@ -49,8 +52,8 @@ TEST_F(Loaders, AboutFillsTheGameInformationAndSwitches) {
     EXPECT_EQ(lib().start, "hall");
     EXPECT_EQ(lib().desc, "intro_t");
     EXPECT_TRUE(game().switches.log);
-    EXPECT_TRUE(game().switches.notext);        // words after a switch are ignored
-    EXPECT_FALSE(game().switches.nograph);      // keys are case-sensitive
+    EXPECT_TRUE(game().switches.notext);    // words after a switch are ignored
+    EXPECT_FALSE(game().switches.nograph);  // keys are case-sensitive
     EXPECT_FALSE(game().switches.nosound);
 }
 
@@ -87,7 +90,8 @@ TEST_F(Loaders, ItemsFillTheirRows) {
 }
 
 TEST_F(Loaders, ItemsEmptyDescGraphAndNameButKeepIdPosAndMov) {
-    write("items.dat", "item key\ndesc key_t\ngraph keyg\nname Key\npos hall\nmov yes\nitem coin\nname Coin\n");
+    write("items.dat",
+          "item key\ndesc key_t\ngraph keyg\nname Key\npos hall\nmov yes\nitem coin\nname Coin\n");
     load_items(game());
     write("items.dat", "item lamp\n");
     load_items(game());
@@ -104,7 +108,8 @@ TEST_F(Loaders, ItemsEmptyDescGraphAndNameButKeepIdPosAndMov) {
 
 TEST_F(Loaders, RowsBeyondTheCapacityAreIgnoredAndNoted) {
     std::string file;
-    for (int i = 1; i <= 65; ++i) file += "item i" + std::to_string(i) + "\nname Item " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 65; ++i)
+        file += "item i" + std::to_string(i) + "\nname Item " + std::to_string(i) + "\n";
     write("items.dat", file);
     load_items(game());
     EXPECT_EQ(lib().itemcount, 64);
@@ -148,8 +153,9 @@ TEST_F(Loaders, LinesOfMoreThanTwentyWordsAreNoted) {
 // ---- rooms.dat ------------------------------------------------------------------------------
 
 TEST_F(Loaders, RoomTextAlsoNamesThePictureUnlessGraphFollows) {
-    write("rooms.dat", "room hall\nname Great   hall\ntext hall_t\nroom yard\ntext yard_t\ngraph yard_g\n"
-                       "room cave\ngraph cave_g\ntext cave_t\n");
+    write("rooms.dat",
+          "room hall\nname Great   hall\ntext hall_t\nroom yard\ntext yard_t\ngraph yard_g\n"
+          "room cave\ngraph cave_g\ntext cave_t\n");
     load_rooms(game());
     ASSERT_EQ(lib().roomcount, 3);
     EXPECT_EQ(room(1).name, "Great hall");
@@ -266,7 +272,8 @@ TEST_F(Loaders, ANinthActIsIgnoredAndNoted) {
     EXPECT_EQ(event(1).acts[8].arg1, "t8");
     EXPECT_EQ(event(2).actcount, 1);
     ASSERT_EQ(game().load_notes.size(), 1u);
-    EXPECT_EQ(game().load_notes[0], "game/events.dat:10: more than 8 'act' lines in event 'e1'; this one is ignored");
+    EXPECT_EQ(game().load_notes[0],
+              "game/events.dat:10: more than 8 'act' lines in event 'e1'; this one is ignored");
 }
 
 TEST_F(Loaders, ABadScoreStopsTheLoadNamingFileAndLine) {
@@ -286,7 +293,8 @@ TEST_F(Loaders, TextBlocksHoldTheirLines) {
           "total 3\nmax 4\n# blocks follow\n"
           "txt intro\nThe   sea  is calm.\n<br>\nword\n<end>\n"
           "txt second\ntxt is text here\n#hidden\nabc# hidden too\n  total 5\n<end>\n"
-          "txt last\n" + std::string(60, 'a') + " " + std::string(60, 'b') + "\n");
+          "txt last\n" +
+              std::string(60, 'a') + " " + std::string(60, 'b') + "\n");
     load_texts(game());
     EXPECT_EQ(texty().total, 3);
     EXPECT_EQ(texty().max, 4);
@@ -322,7 +330,8 @@ TEST_F(Loaders, BlocksAndLinesBeyondTheSizesAreIgnoredAndNoted) {
     EXPECT_EQ(block_line(0, 1), "l2 ");
     ASSERT_EQ(game().load_notes.size(), 3u);
     EXPECT_EQ(game().load_notes[0], "game/texts.dat:2: text block 'early' before 'max' is ignored");
-    EXPECT_EQ(game().load_notes[1], "game/texts.dat:9: more than 2 lines in block 'one'; this line is ignored");
+    EXPECT_EQ(game().load_notes[1],
+              "game/texts.dat:9: more than 2 lines in block 'one'; this line is ignored");
     EXPECT_EQ(game().load_notes[2], "game/texts.dat:11: more than 1 text blocks; block 'two' is ignored");
 }
 
@@ -339,8 +348,9 @@ TEST_F(Loaders, TextSizesKeepEightBitsAndABadOneStops) {
 // ---- NPCs.dat and dialogs.dat ---------------------------------------------------------------
 
 TEST_F(Loaders, CharactersFillTheirRowsAndKeepEverythingAcrossLoads) {
-    write("NPCs.dat", "npc bob\nenabled yes\nauto once-and-again\nname Old  Bob\ndialog d1\ndesc bob_t\n"
-                      "graph bobg\npos hall\n");
+    write("NPCs.dat",
+          "npc bob\nenabled yes\nauto once-and-again\nname Old  Bob\ndialog d1\ndesc bob_t\n"
+          "graph bobg\npos hall\n");
     load_npcs(game());
     ASSERT_EQ(lib().npccount, 1);
     EXPECT_TRUE(npc(1).enabled);
@@ -358,8 +368,9 @@ TEST_F(Loaders, CharactersFillTheirRowsAndKeepEverythingAcrossLoads) {
 }
 
 TEST_F(Loaders, DialogsKeepLinesAndAnswersInFileOrder) {
-    write("dialogs.dat", "dialog d1\nactor bob\nenabled yes\ntxt l1\ntxt l2\nopt a1 d2\nopt a2 finish\n"
-                         "path x y z w\nopt lonely\n");
+    write("dialogs.dat",
+          "dialog d1\nactor bob\nenabled yes\ntxt l1\ntxt l2\nopt a1 d2\nopt a2 finish\n"
+          "path x y z w\nopt lonely\n");
     load_dialogs(game());
     const Dialog& d = dialog(1);
     EXPECT_EQ(d.actor, "bob");
@@ -389,8 +400,10 @@ TEST_F(Loaders, DialogLinesAndAnswersBeyondTheirRoomAreIgnoredAndNoted) {
     EXPECT_EQ(dialog(1).optcount, 5);
     EXPECT_EQ(dialog(1).opts[5].text, "a5");
     ASSERT_EQ(game().load_notes.size(), 2u);
-    EXPECT_EQ(game().load_notes[0], "game/dialogs.dat:10: more than 8 'txt' lines in dialog 'd1'; this one is ignored");
-    EXPECT_EQ(game().load_notes[1], "game/dialogs.dat:16: more than 5 'opt' lines in dialog 'd1'; this one is ignored");
+    EXPECT_EQ(game().load_notes[0],
+              "game/dialogs.dat:10: more than 8 'txt' lines in dialog 'd1'; this one is ignored");
+    EXPECT_EQ(game().load_notes[1],
+              "game/dialogs.dat:16: more than 5 'opt' lines in dialog 'd1'; this one is ignored");
 }
 
 // ---- maps.dat -------------------------------------------------------------------------------
@@ -443,8 +456,10 @@ TEST_F(Loaders, MapPlacesBeyondSixtyFourAreIgnoredAndNoted) {
 // ---- msg.txt --------------------------------------------------------------------------------
 
 TEST_F(Loaders, MessagesAreTheKeptLinesAsWritten) {
-    folder_.write("msg.txt", "# interface texts\nNew game\n\n   Load  game \nabc#x\nab#\n" + std::string(100, 'm') +
-                                 "\r\nlast\x1a" "after\n");
+    folder_.write("msg.txt", "# interface texts\nNew game\n\n   Load  game \nabc#x\nab#\n" +
+                                 std::string(100, 'm') +
+                                 "\r\nlast\x1a"
+                                 "after\n");
     load_messages(game());
     EXPECT_EQ(msg(game(), 1), "New game");
     EXPECT_EQ(msg(game(), 2), "   Load  game ");
@@ -479,9 +494,9 @@ TEST_F(Loaders, MessagesBeyondEightyAreIgnoredAndNoted) {
 TEST_F(Loaders, EveryLoaderClearsTheGameOverFlagEvenWhenItsFileIsMissing) {
     using Loader = void (*)(Game&, LoadObserver*);
     const std::pair<const char*, Loader> loaders[] = {
-        {"about.dat", load_about}, {"items.dat", load_items}, {"rooms.dat", load_rooms},
-        {"events.dat", load_events}, {"texts.dat", load_texts}, {"NPCs.dat", load_npcs},
-        {"dialogs.dat", load_dialogs}, {"maps.dat", load_maps}, {"msg.txt", load_messages}};
+        {"about.dat", load_about},     {"items.dat", load_items}, {"rooms.dat", load_rooms},
+        {"events.dat", load_events},   {"texts.dat", load_texts}, {"NPCs.dat", load_npcs},
+        {"dialogs.dat", load_dialogs}, {"maps.dat", load_maps},   {"msg.txt", load_messages}};
     for (const auto& [file, loader] : loaders) {
         SCOPED_TRACE(file);
         game().over = true;

@@ -1,4 +1,6 @@
 // Load-all with its diagnostic log, the new game's reload, and releasing the text blocks.
+#include "engine/loading.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "engine/errors.h"
 #include "engine/loaders.h"
-#include "engine/loading.h"
 #include "engine/log.h"
 #include "support/fixture.h"
 
@@ -17,15 +18,18 @@ using testing::TempFolder;
 
 // A small game that touches every field the log prints.
 void write_tiny_game(const TempFolder& f, bool log_on) {
-    f.write("game/about.dat", std::string("name Tiny  game\nauthor Me\ndate 2026\nver 1\nstart hall\ndesc intro\n") +
-                                  (log_on ? "log\n" : ""));
+    f.write("game/about.dat",
+            std::string("name Tiny  game\nauthor Me\ndate 2026\nver 1\nstart hall\ndesc intro\n") +
+                (log_on ? "log\n" : ""));
     f.write("game/items.dat", "item key\ndesc key_t\nname Key\npos hall\nmov yes\n");
     f.write("game/rooms.dat", "room hall\nname Hall\ntext hall_t\npath s e cellar\npath w x\n");
-    f.write("game/events.dat",
-            "event e1\nenabled yes\nswitch on_take_item\nitem key\nscore 5\nact show_msg key_t\nact add_item\n"
-            "event e2\nscore -1\n");
+    f.write(
+        "game/events.dat",
+        "event e1\nenabled yes\nswitch on_take_item\nitem key\nscore 5\nact show_msg key_t\nact add_item\n"
+        "event e2\nscore -1\n");
     f.write("game/texts.dat", "total 2\nmax 3\ntxt intro\nHi\n<end>\n");
-    f.write("game/NPCs.dat", "npc bob\nname Bob\nenabled yes\ndesc bob_t\ngraph bob\npos hall\nauto once\ndialog d1\n");
+    f.write("game/NPCs.dat",
+            "npc bob\nname Bob\nenabled yes\ndesc bob_t\ngraph bob\npos hall\nauto once\ndialog d1\n");
     f.write("game/dialogs.dat", "dialog d1\nactor bob\ntxt l1\nopt a finish\nopt b d1\n");
     f.write("game/maps.dat", "loc hall 1 2 3\n");
     f.write("msg.txt", "m1\nm2\n");
@@ -40,7 +44,8 @@ const std::string kItemsSection =
 const std::string kRoomsSection =
     "\r\nRoom module init\r\n----------------\r\nRoomm ID / name: hall / Hall\r\nDescription: hall_t\r\n"
     "Enabled (1-6): FALSE TRUE FALSE FALSE FALSE FALSE \r\n"
-    "Paths (1-6): " + std::string(" ") + "cellar " + "No " + " " + " " + " " + "\r\n\r\n\r\nRooms count:1\r\n";
+    "Paths (1-6): " +
+    std::string(" ") + "cellar " + "No " + " " + " " + " " + "\r\n\r\n\r\nRooms count:1\r\n";
 const std::string kEventsSection =
     "\r\nEvent module init\r\n-----------------\r\n"
     "Event name (ID): e1\r\nEnabled: TRUE\r\nSwitch: on_take_item\r\nRoom: \r\nItem: key\r\nScore: 5\r\n"
@@ -82,8 +87,8 @@ TEST_F(Loading, EachSectionIsWrittenByteForByte) {
     write_tiny_game(folder_, false);
     Collect sink;
     load_all_data(game(), sink);
-    const std::vector<std::string> expected = {kAboutSection, kItemsSection, kRoomsSection, kEventsSection,
-                                               kTextsSection, kNpcsSection, kDialogsSection, kMapsSection};
+    const std::vector<std::string> expected = {kAboutSection, kItemsSection, kRoomsSection,   kEventsSection,
+                                               kTextsSection, kNpcsSection,  kDialogsSection, kMapsSection};
     ASSERT_EQ(sink.sections.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sink.sections[i], expected[i]) << i;
     EXPECT_FALSE(log_exists());  // a sink of its own: the file is left alone

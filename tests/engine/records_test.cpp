@@ -1,10 +1,10 @@
 // Byte layouts of the saved records: every field at its offset, and exact round trips.
+#include "engine/records.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
-
-#include "engine/records.h"
 
 namespace zorvanka {
 namespace {
@@ -77,8 +77,10 @@ TEST(RecordLayout, RoomFieldsSitAtTheirOffsets) {
         {"reserved2", 254, [](Room& r) { r.reserved2.fill(0x5A); }, Bytes(66, 0x5A)},
     };
     for (int d = 1; d <= kDirections; ++d) {
-        cases.push_back({"enabled", static_cast<std::size_t>(103 + d),
-                         [d](Room& r) { r.enabled[static_cast<std::size_t>(d)] = true; }, {1}});
+        cases.push_back({"enabled",
+                         static_cast<std::size_t>(103 + d),
+                         [d](Room& r) { r.enabled[static_cast<std::size_t>(d)] = true; },
+                         {1}});
         const std::string target = "to" + std::to_string(d);
         cases.push_back({"exits", static_cast<std::size_t>(128 + 21 * (d - 1)),
                          [d, target](Room& r) { r.exits[static_cast<std::size_t>(d)] = target; },
@@ -100,7 +102,8 @@ TEST(RecordLayout, EventFieldsSitAtTheirOffsets) {
     for (int k = 1; k <= kMaxActs; ++k) {
         const std::size_t base = 88 + 63 * static_cast<std::size_t>(k - 1);
         const auto at = static_cast<std::size_t>(k);
-        cases.push_back({"cmd", base, [at](Event& r) { r.acts[at].cmd = "show_msg"; }, text_bytes("show_msg")});
+        cases.push_back(
+            {"cmd", base, [at](Event& r) { r.acts[at].cmd = "show_msg"; }, text_bytes("show_msg")});
         cases.push_back({"arg1", base + 21, [at](Event& r) { r.acts[at].arg1 = "a1"; }, text_bytes("a1")});
         cases.push_back({"arg2", base + 42, [at](Event& r) { r.acts[at].arg2 = "b22"; }, text_bytes("b22")});
     }
@@ -132,7 +135,7 @@ TEST(RecordLayout, StateFieldsSitAtTheirOffsets) {
 TEST(RecordLayout, ForeignBytesSurviveALoadAndSave) {
     std::array<std::uint8_t, kRoomBytes> in{};
     for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::uint8_t>(i * 7 + 3);
-    in[0] = 4;                            // id: length 4, then 20 bytes of leftovers
+    in[0] = 4;                                          // id: length 4, then 20 bytes of leftovers
     for (std::size_t i = 104; i < 110; ++i) in[i] = 1;  // enabled flags as written by a save
     in[21] = 10, in[62] = 0, in[83] = 20;
     for (int d = 0; d < 6; ++d) in[128 + 21 * static_cast<std::size_t>(d)] = 2;
