@@ -92,6 +92,24 @@ TEST_F(MenusTest, NewGameDrawsTheStartRoomBeforeTheIntroEvents) {
     }
 }
 
+TEST_F(MenusTest, AConversationOrMapOfTheLastGameDoesNotOutliveIt) {
+    PlayGame g;
+    g.play_in("cellar");
+    g.game.screen.dialog_open = true;
+    g.game.screen.mapshown = true;
+    new_game(g.ctx);
+    EXPECT_EQ(g.journal, (Journal{"effect 2", "halt_music", "close_dialog", "show_game_screen", "show_room hall",
+                                  "show_status "}));
+    EXPECT_FALSE(g.game.screen.dialog_open);
+    EXPECT_FALSE(g.game.screen.mapshown);
+
+    g.game.screen.dialog_open = true;
+    g.journal.clear();
+    leave_game(g.ctx);
+    EXPECT_EQ(g.journal, (Journal{"effect 2", "close_dialog", "close_game_screen", "free_icons", "load_icons",
+                                  "load_music start.wav", "start_music"}));
+}
+
 TEST_F(MenusTest, BackToTheGameRelaysOutOnlyAfterSavedSettings) {
     PlayGame g;
     g.play_in("hall");
