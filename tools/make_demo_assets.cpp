@@ -864,33 +864,51 @@ QImage room_stair() {
     p.setPen(Qt::NoPen);
     p.setBrush(lg);
     p.drawPath(shaft);
-    // The spiral stair: wedges climbing round a central post.
-    const QPointF axis(288, 0);
-    for (int i = 24; i >= 0; --i) {
-        const double a = i * 0.5;
-        const double y = room_h + 30 - i * 16;
-        const double x = axis.x() + std::sin(a) * 210;
-        const double depth = std::cos(a);
-        if (depth < -0.2) continue;
-        QPainterPath step;
-        step.moveTo(axis.x(), y - 10);
-        step.lineTo(x, y - 10 - 18 * depth);
-        step.lineTo(x, y - 18 * depth + 4);
-        step.lineTo(axis.x(), y + 4);
-        step.closeSubpath();
-        p.setPen(QPen(QColor(14, 12, 16), 1.5));
-        p.setBrush(mix(QColor(30, 30, 36), QColor(120, 116, 126), 0.3 + 0.7 * depth));
-        p.drawPath(step);
+    // The spiral stair, seen from a little above: iron treads wind round a central column.
+    // Treads behind the column are drawn first, then the column, then the ones in front.
+    const double cx = 288, outer_r = 180, inner_r = 14, flat = 0.3, turn = 0.42, rise = 13, ground = 372;
+    auto at = [&](double theta, double radius, double height) {
+        return QPointF(cx + radius * std::sin(theta), ground - height + radius * flat * std::cos(theta));
+    };
+    struct Tread { double theta, height; };
+    std::vector<Tread> treads;
+    for (int i = 0; i < 34; ++i) treads.push_back({i * turn - 1.2, i * rise});
+    auto draw_tread = [&](const Tread& t) {
+        const double depth = std::cos(t.theta + turn / 2);
+        QPolygonF top, riser;
+        for (int k = 0; k <= 4; ++k) top << at(t.theta + turn * k / 4, outer_r, t.height);
+        for (int k = 4; k >= 0; --k) top << at(t.theta + turn * k / 4, inner_r, t.height);
+        riser << at(t.theta, inner_r, t.height) << at(t.theta, outer_r, t.height)
+              << at(t.theta, outer_r, t.height - rise) << at(t.theta, inner_r, t.height - rise);
+        const QColor lit = mix(QColor(36, 34, 42), QColor(150, 144, 150), 0.5 + 0.5 * depth);
+        p.setPen(QPen(QColor(12, 10, 14), 1.2));
+        p.setBrush(lit.darker(160));
+        p.drawPolygon(riser);
+        p.setBrush(lit);
+        p.drawPolygon(top);
+        // A rail post at the outer edge, and the handrail to the next post.
+        const QPointF foot = at(t.theta, outer_r - 4, t.height);
+        const QPointF head = at(t.theta, outer_r - 4, t.height + 34);
+        const QPointF next = at(t.theta + turn, outer_r - 4, t.height + rise + 34);
         p.setPen(QPen(QColor(20, 18, 22), 2));
-        p.drawLine(QPointF(x, y - 14 * depth), QPointF(x, y - 14 * depth - 40));
-    }
-    p.setPen(QPen(QColor(10, 10, 12), 1.5));
-    QLinearGradient post(axis.x() - 10, 0, axis.x() + 10, 0);
+        p.drawLine(foot, head);
+        p.setPen(QPen(QColor(110, 70, 40), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(head, next);
+    };
+    std::vector<Tread> behind, in_front;
+    for (const Tread& t : treads) (std::cos(t.theta + turn / 2) < 0 ? behind : in_front).push_back(t);
+    auto by_depth = [turn](const Tread& a, const Tread& b) { return std::cos(a.theta + turn / 2) < std::cos(b.theta + turn / 2); };
+    std::sort(behind.begin(), behind.end(), by_depth);
+    std::sort(in_front.begin(), in_front.end(), by_depth);
+    for (const Tread& t : behind) draw_tread(t);
+    QLinearGradient post(cx - inner_r, 0, cx + inner_r, 0);
     post.setColorAt(0.0, QColor(30, 30, 34));
-    post.setColorAt(0.5, QColor(120, 116, 126));
+    post.setColorAt(0.5, QColor(130, 126, 136));
     post.setColorAt(1.0, QColor(20, 20, 24));
+    p.setPen(QPen(QColor(10, 10, 12), 1.5));
     p.setBrush(post);
-    p.drawRect(QRectF(axis.x() - 10, 0, 20, room_h));
+    p.drawRect(QRectF(cx - inner_r, 0, inner_r * 2, room_h));
+    for (const Tread& t : in_front) draw_tread(t);
     vignette(p, room_w, room_h, 170);
     return img;
 }
