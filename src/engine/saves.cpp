@@ -1,6 +1,7 @@
 // Saved games and the client settings file, kept under the user's documents folder.
 #include "engine/saves.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -66,17 +67,20 @@ void create_folder(const fs::path& folder) {
 }
 
 // Writes beside the target first and renames it over, so a failed write never costs the old file.
-void write_file_replacing(const fs::path& target, std::span<const std::uint8_t> bytes) {
+// `what` names the file for the player ("the saved game \"x\"").
+void write_file_replacing(const fs::path& target, std::span<const std::uint8_t> bytes, const std::string& what) {
     std::random_device random;
     const fs::path temp = target.parent_path() / (".zorvanka-" + std::to_string(random()) + ".tmp");
     {
+        errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
+            const std::string reason = errno != 0 ? std::generic_category().message(errno) : "write failed";
             std::error_code ignored;
             fs::remove(temp, ignored);
-            throw SaveError("Cannot write " + target.string() + ".");
+            throw SaveError("Cannot write " + what + " (" + target.string() + "): " + reason);
         }
     }
     std::error_code ec;
@@ -84,7 +88,7 @@ void write_file_replacing(const fs::path& target, std::span<const std::uint8_t> 
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw SaveError("Cannot write " + target.string() + ": " + ec.message());
+        throw SaveError("Cannot write " + what + " (" + target.string() + "): " + ec.message());
     }
 }
 
@@ -175,7 +179,7 @@ void save_game(Game& game, std::string_view name) {
     check_name(name);
     const fs::path path = saves_folder() / std::string(name);
     // The image holds the status line from before the save.
-    write_file_replacing(path, save_image(game));
+    write_file_replacing(path, save_image(game), "the saved game \"" + std::string(name) + "\"");
     game.state.status = std::string(msg(game, 56)) + " <" + std::string(name) + ">.";
 }
 
@@ -246,7 +250,7 @@ void write_settings(const Game& game) {
         static_cast<std::uint8_t>(s.fullscreen), static_cast<std::uint8_t>(s.intro),
         static_cast<std::uint8_t>(s.sfx), static_cast<std::uint8_t>(s.setscreen),
         static_cast<std::uint8_t>(s.staticicons)};
-    write_file_replacing(folder / "oxuclient.cfg", bytes);
+    write_file_replacing(folder / "oxuclient.cfg", bytes, "the settings file");
 }
 
 }  // namespace zorvanka

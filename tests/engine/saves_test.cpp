@@ -182,6 +182,14 @@ TEST_F(SavedGames, ARefusedLoadLeavesTheGameAsItWas) {
         EXPECT_EQ(first_difference(bytes_of(save_image(loaded.game)), bytes_of(before)), -1) << name;
     }
     EXPECT_NO_THROW(check_loadable("good"));
+    try {
+        load_game(loaded.game, "short");
+        ADD_FAILURE() << "a short file loaded";
+    } catch (const SaveError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"short\": it is 66804 bytes long, a saved game is 66805"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(SavedGames, ARefusedOrFailedSaveKeepsTheStatusAndWhatWasThere) {

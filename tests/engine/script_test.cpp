@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct PickCase {
     const char* key_pos;     // where the key lies ("player" = carried)
     bool runs;
 };
+
+void PrintTo(const PickCase& c, std::ostream* out) {
+    *out << c.trigger << " against a " << c.row_switch << " row (room " << c.row_room << ", item " << c.row_item
+         << ") with the key at " << c.key_pos;
+}
 
 class TriggerRule : public ::testing::TestWithParam<PickCase> {};
 
