@@ -1,6 +1,7 @@
 // The data-file reader: the whole file read at once, then split line by line into words.
 #include "engine/datafile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -75,15 +76,15 @@ bool DataFileReader::next_line() {
             words_dropped_ = true;
             break;
         }
-        words_[static_cast<std::size_t>(++wordcount_)].assign(
-            std::string_view(w, static_cast<std::size_t>(p - w)));
+        words_[static_cast<std::size_t>(++wordcount_)] =
+            std::string_view(w, std::min(static_cast<std::size_t>(p - w), kWordBytes));
     }
     return true;
 }
 
 std::string_view DataFileReader::word(int n) const {
     if (n < 1 || n > kMaxWords) return {};
-    return words_[static_cast<std::size_t>(n)].view();
+    return words_[static_cast<std::size_t>(n)];
 }
 
 std::string DataFileReader::rest_of_line() const {

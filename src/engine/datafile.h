@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "text.h"
 
 namespace zorvanka {
 
 inline constexpr int kMaxWords = 20;
+inline constexpr std::size_t kWordBytes = 30;
 
 class DataFileReader {
 public:
@@ -55,7 +55,8 @@ private:
     std::string_view raw_line_;  // into content_, which never changes after opening
     int wordcount_ = 0;
     bool words_dropped_ = false;
-    std::array<Text<30>, kMaxWords + 1> words_{};
+    // Views into content_, each of at most kWordBytes bytes: a word is kept cut to its first 30.
+    std::array<std::string_view, kMaxWords + 1> words_{};
 };
 
 // Whether a line (without its line break) is a comment: '#' first, or '#' fourth.
