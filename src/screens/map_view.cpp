@@ -23,6 +23,8 @@ void draw_map(QImage& canvas, const Game& game) {
     const QImage full = load_picture(game, drawing.full);
 
     QPainter painter(&canvas);
+    // Scaled like the room picture it stands in for.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect_of(drawing.background_destination), background, rect_of(drawing.background_source));
     for (const play::MapPiece& piece : drawing.pieces)
         painter.drawImage(rect_of(piece.destination), full, rect_of(piece.source));
