@@ -112,7 +112,9 @@ void TerminalFrontend::show_game_screen(Game& game) {
     game.screen.screenheight = 768;
 }
 
-void TerminalFrontend::close_game_screen(Game&) { out_ << "(the game screen closes: main menu)\n"; }
+void TerminalFrontend::close_game_screen(Game& game) {
+    out_ << "\n== " << display_text(game.library.name.view()) << " == (main menu: new, load NAME, about, set KEY on|off)\n";
+}
 
 void TerminalFrontend::show_room(const Game& game) {
     const int r = find_room(game, game.state.room.view());
