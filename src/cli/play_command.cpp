@@ -49,8 +49,6 @@ int play_command(const Options& options) {
             case LineOutcome::Kind::ScriptError:
                 std::cout << outcome.text << '\n';
                 break;
-            case LineOutcome::Kind::Quit:
-                return 0;
         }
     }
     std::cout << '\n';

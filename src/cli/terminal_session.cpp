@@ -153,6 +153,7 @@ void TerminalSession::start() {
     read_settings(game_);
     std::string why;
     if (options_.open_sound) sound_ = options_.open_sound(game_.settings, &why);
+    if (!why.empty()) out_ << '(' << why << ")\n";
     if (!sound_) {
         sound_ = std::make_unique<SilentSound>();
         sound_->open_audio();
@@ -403,8 +404,7 @@ LineOutcome TerminalSession::expect_room(const Words& w) {
 
 LineOutcome TerminalSession::expect_score(const Words& w) {
     int n = 0;
-    if (w.size() != 3 || !(parse_int(w[2], n) || (w[2].size() > 1 && w[2][0] == '-' && parse_int(w[2], n))))
-        return wrong("expect score needs a number");
+    if (w.size() != 3 || !parse_int(w[2], n)) return wrong("expect score needs a number");
     return check(game_.state.score == n, "score " + std::to_string(game_.state.score));
 }
 
@@ -414,15 +414,9 @@ LineOutcome TerminalSession::expect_status(const Words& w) {
     return check(status == wanted || display_text(status) == wanted, "status " + in_quotes(display_text(status)));
 }
 
-namespace {
-
-int item_row_for(const Game& game, std::string_view id) { return find_item(game, id); }
-
-}  // namespace
-
 LineOutcome TerminalSession::expect_carried(const Words& w) {
     if (w.size() != 3) return wrong("expect carried needs an item ID");
-    const int row = item_row_for(game_, w[2]);
+    const int row = find_item(game_, w[2]);
     if (row == 0) return wrong("no item has the ID " + in_quotes(w[2]));
     const Item& item = game_.library.items[row];
     return check(item.pos == "player", in_quotes(w[2]) + " is at " + in_quotes(item.pos.view()));
@@ -431,7 +425,7 @@ LineOutcome TerminalSession::expect_carried(const Words& w) {
 LineOutcome TerminalSession::expect_not(const Words& w) {
     if (w.size() != 4 || (w[2] != "carried" && w[2] != "seen")) return wrong("expect not needs carried ITEM or seen ROOM");
     if (w[2] == "carried") {
-        const int row = item_row_for(game_, w[3]);
+        const int row = find_item(game_, w[3]);
         if (row == 0) return wrong("no item has the ID " + in_quotes(w[3]));
         return check(game_.library.items[row].pos != "player", in_quotes(w[3]) + " is carried");
     }
@@ -442,7 +436,7 @@ LineOutcome TerminalSession::expect_not(const Words& w) {
 
 LineOutcome TerminalSession::expect_pos(const Words& w) {
     if (w.size() != 3 && w.size() != 4) return wrong("expect pos needs an item ID and at most one value");
-    const int row = item_row_for(game_, w[2]);
+    const int row = find_item(game_, w[2]);
     if (row == 0) return wrong("no item has the ID " + in_quotes(w[2]));
     const Item& item = game_.library.items[row];
     return check(item.pos == w[3], "pos " + in_quotes(item.pos.view()));

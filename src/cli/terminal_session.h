@@ -20,7 +20,6 @@ struct LineOutcome {
         Refused,      // the screens do not offer that now
         ScriptError,  // the line itself is wrong
         Failed,       // an expectation did not hold
-        Quit,         // the player asked to stop
     };
     Kind kind = Kind::Done;
     std::string text;  // why, or what was found

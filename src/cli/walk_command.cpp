@@ -33,7 +33,7 @@ int walk_command(const Options& options) {
         std::cerr << "zorvanka: cannot read " << script << '\n';
         return 2;
     }
-    // Everything the game prints goes through one buffer, written as the walk goes on.
+    // The transcript goes to standard output; where a walk stops goes to standard error.
     std::ostream& out = std::cout;
     auto session = std::make_unique<TerminalSession>(options, out);
     session->start();
@@ -49,7 +49,6 @@ int walk_command(const Options& options) {
         const LineOutcome outcome = session->run(line);
         switch (outcome.kind) {
             case LineOutcome::Kind::Done:
-            case LineOutcome::Kind::Quit:
                 break;
             case LineOutcome::Kind::Failed:
                 out << std::flush;
