@@ -100,6 +100,7 @@ bool click_exit(ScriptContext& outer, int slot) {
     ctx.sound.play_effect(kEffectWalk);
     raise_event(ctx, "on_enter_room");
     raise_event(ctx, "on_check_item");
+    // A game won or lost on arrival ends here, before a conversation could open over it.
     if (game.over) {
         return_to_menu(ctx);
         return true;
