@@ -8,34 +8,15 @@
 #include <QStandardPaths>
 
 #include "engine/saves.h"
+#include "screens/backpack_window.h"
+#include "screens/dialog_window.h"
+#include "screens/game_menu.h"
 #include "screens/game_screen.h"
+#include "screens/item_popup.h"
 #include "screens/main_menu.h"
 #include "screens/message_window.h"
-
-#if __has_include("screens/item_popup.h")
-#include "screens/item_popup.h"
-#define ZORVANKA_HAS_ITEM_POPUP 1
-#endif
-#if __has_include("screens/backpack_window.h")
-#include "screens/backpack_window.h"
-#define ZORVANKA_HAS_BACKPACK 1
-#endif
-#if __has_include("screens/game_menu.h")
-#include "screens/game_menu.h"
-#define ZORVANKA_HAS_GAME_MENU 1
-#endif
-#if __has_include("screens/save_load_window.h")
 #include "screens/save_load_window.h"
-#define ZORVANKA_HAS_SAVE_LOAD 1
-#endif
-#if __has_include("screens/settings_window.h")
 #include "screens/settings_window.h"
-#define ZORVANKA_HAS_SETTINGS 1
-#endif
-#if __has_include("screens/dialog_window.h")
-#include "screens/dialog_window.h"
-#define ZORVANKA_HAS_DIALOG_WINDOW 1
-#endif
 
 namespace zorvanka::screens {
 
@@ -77,25 +58,13 @@ Program::Program(const std::filesystem::path& game_folder, const SoundFactory& o
         return window;
     };
     session_.game_screen = captioned(create<GameScreen>());
-#ifdef ZORVANKA_HAS_ITEM_POPUP
     session_.item_popup = captioned(create<ItemPopup>());
-#endif
-#ifdef ZORVANKA_HAS_BACKPACK
     session_.backpack = captioned(create<BackpackWindow>());
-#endif
-#ifdef ZORVANKA_HAS_GAME_MENU
     session_.game_menu = captioned(create<GameMenu>());
-#endif
-#ifdef ZORVANKA_HAS_SAVE_LOAD
     session_.save_load = captioned(create<SaveLoadWindow>());
-#endif
     session_.message_window = captioned(create<MessageWindow>());
-#ifdef ZORVANKA_HAS_SETTINGS
     session_.settings_window = captioned(create<SettingsWindow>());
-#endif
-#ifdef ZORVANKA_HAS_DIALOG_WINDOW
     session_.dialog_window = captioned(create<DialogWindow>());
-#endif
 }
 
 Program::~Program() {

@@ -2,6 +2,7 @@
 // handlers of its strips and buttons.
 #include "screens/game_screen.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,28 +11,15 @@
 #include <QToolButton>
 
 #include "play/game_screen.h"
+#include "screens/backpack_window.h"
 #include "screens/data_text.h"
+#include "screens/game_menu.h"
 #include "screens/icon_set.h"
+#include "screens/item_popup.h"
+#include "screens/map_view.h"
 #include "screens/picture_box.h"
 #include "screens/text_drawing.h"
 #include "screens/widgets.h"
-
-#if __has_include("screens/item_popup.h")
-#include "screens/item_popup.h"
-#define ZORVANKA_HAS_ITEM_POPUP 1
-#endif
-#if __has_include("screens/backpack_window.h")
-#include "screens/backpack_window.h"
-#define ZORVANKA_HAS_BACKPACK 1
-#endif
-#if __has_include("screens/game_menu.h")
-#include "screens/game_menu.h"
-#define ZORVANKA_HAS_GAME_MENU 1
-#endif
-#if __has_include("screens/map_view.h")
-#include "screens/map_view.h"
-#define ZORVANKA_HAS_MAP_VIEW 1
-#endif
 
 namespace zorvanka::screens {
 
@@ -133,6 +121,7 @@ void GameScreen::prepare_and_show() {
 
     const Qt::WindowFlags flags = fullscreen ? kFullScreenFlags : kWindowedFlags;
     if (windowFlags() != flags) setWindowFlags(flags);  // this hides the window; shown below
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     setFixedSize(size.x, size.y);
     if (fullscreen) {
         move(desktop.topLeft());
@@ -238,15 +227,19 @@ void GameScreen::show_status() {
 }
 
 void GameScreen::draw_map() {
-#ifdef ZORVANKA_HAS_MAP_VIEW
     screens::draw_map(room_picture_->canvas(), session_.game);
     room_picture_->update();
-#endif
 }
 
 void GameScreen::mouseMoveEvent(QMouseEvent* event) {
     if (!hover_line_->text().isEmpty()) set_hover({});
     QWidget::mouseMoveEvent(event);
+}
+
+void GameScreen::closeEvent(QCloseEvent* event) {
+    // Only the window manager closes it this way; the game then lies behind the main menu.
+    session_.game.screen.game_screen_open = false;
+    QWidget::closeEvent(event);
 }
 
 void GameScreen::showEvent(QShowEvent* event) {
@@ -264,10 +257,8 @@ void GameScreen::exits_hovered(int x) {
     if (const auto name = play::exits_hover(session_.game, x)) set_hover(from_data(*name));
 }
 
-void GameScreen::items_released([[maybe_unused]] int x, [[maybe_unused]] int y) {
-#ifdef ZORVANKA_HAS_ITEM_POPUP
+void GameScreen::items_released(int x, int y) {
     if (session_.item_popup) guarded(this, [&] { session_.item_popup->open_from_strip(x, y); });
-#endif
 }
 
 void GameScreen::exits_released(int x) {
@@ -278,9 +269,7 @@ void GameScreen::exits_released(int x) {
 }
 
 void GameScreen::options_clicked() {
-#ifdef ZORVANKA_HAS_GAME_MENU
     if (session_.game_menu) guarded(this, [&] { session_.game_menu->open(); });
-#endif
 }
 
 void GameScreen::examine_clicked() {
@@ -291,9 +280,7 @@ void GameScreen::examine_clicked() {
 }
 
 void GameScreen::backpack_clicked() {
-#ifdef ZORVANKA_HAS_BACKPACK
     if (session_.backpack) guarded(this, [&] { session_.backpack->open(); });
-#endif
 }
 
 void GameScreen::map_clicked() {

@@ -11,17 +11,10 @@
 #include "screens/data_text.h"
 #include "screens/icon_set.h"
 #include "screens/picture_box.h"
+#include "screens/save_load_window.h"
+#include "screens/settings_window.h"
 #include "screens/text_drawing.h"
 #include "screens/widgets.h"
-
-#if __has_include("screens/save_load_window.h")
-#include "screens/save_load_window.h"
-#define ZORVANKA_HAS_SAVE_LOAD 1
-#endif
-#if __has_include("screens/settings_window.h")
-#include "screens/settings_window.h"
-#define ZORVANKA_HAS_SETTINGS 1
-#endif
 
 namespace zorvanka::screens {
 
@@ -125,15 +118,11 @@ void MainMenu::quit_clicked() {
 }
 
 void MainMenu::load_clicked() {
-#ifdef ZORVANKA_HAS_SAVE_LOAD
     if (session_.save_load) session_.save_load->open_over(*this);
-#endif
 }
 
 void MainMenu::settings_clicked() {
-#ifdef ZORVANKA_HAS_SETTINGS
     if (session_.settings_window) session_.settings_window->open_over(*this);
-#endif
 }
 
 void MainMenu::about_clicked() {

@@ -76,6 +76,8 @@ void MessageWindow::show_message(std::string_view block, std::string_view score_
     exec();
 }
 
+void MessageWindow::reject() { close_clicked(); }
+
 void MessageWindow::close_clicked() {
     session_.sound.play_effect(kEffectGameClick);
     accept();

@@ -29,6 +29,10 @@ public:
     ClickLabel* close_label() const { return close_label_; }
     QLabel* score_label() const { return score_label_; }
 
+protected:
+    // Escape closes it like its label does.
+    void reject() override;
+
 private:
     void close_clicked();
 

@@ -2,15 +2,11 @@
 // yet (start-up) is skipped.
 #include "screens/qt_frontend.h"
 
+#include "screens/dialog_window.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
 #include "screens/message_window.h"
 #include "screens/session.h"
-
-#if __has_include("screens/dialog_window.h")
-#include "screens/dialog_window.h"
-#define ZORVANKA_HAS_DIALOG_WINDOW 1
-#endif
 
 namespace zorvanka::screens {
 
@@ -40,15 +36,11 @@ void QtFrontend::show_map(const Game&) {
 }
 
 void QtFrontend::show_dialog(const Game&) {
-#ifdef ZORVANKA_HAS_DIALOG_WINDOW
     if (session_ && session_->dialog_window) session_->dialog_window->show_node();
-#endif
 }
 
 void QtFrontend::close_dialog(const Game&) {
-#ifdef ZORVANKA_HAS_DIALOG_WINDOW
     if (session_ && session_->dialog_window) session_->dialog_window->close_conversation();
-#endif
 }
 
 void QtFrontend::free_icons() {
