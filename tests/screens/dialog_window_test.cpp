@@ -42,7 +42,6 @@ std::vector<std::pair<std::string, std::string>> conversation_game() {
 
 class Conversation {
 public:
-    Conversation() : g_(std::make_unique<ScreenGame>()) {}
     explicit Conversation(std::unique_ptr<ScreenGame> g) : g_(std::move(g)) {}
     ScreenGame& g() { return *g_; }
     screens::DialogWindow& window() { return *g_->session().dialog_window; }
@@ -155,6 +154,30 @@ private slots:
         c.answer(4);
         QVERIFY(!c.window().isVisible());
         QVERIFY(!c.g().game().screen.dialog_open);
+    }
+
+    void a_character_with_auto_once_talks_on_the_first_move_into_its_room_only() {
+        auto files = conversation_game();
+        files[0].second = "npc guard\nenabled yes\nauto once\nname Old Guard\ndesc hall_note\ngraph guard\npos cellar\ndialog d2\n";
+        ScreenGame g({files[0], files[1], files[2]});
+        g.start_new_game();
+        auto& screen = g.program->game_screen();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto& window = *g.session().dialog_window;
+        auto exit_slot = [&](int slot) { QTest::mouseClick(screen.exits_strip(), Qt::LeftButton, {}, QPoint((slot - 1) * 64 + 10, 10)); };
+
+        exit_slot(1);  // north, into the cellar
+        QCOMPARE(g.game().state.room.str(), std::string("cellar"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.speaker_label()->text(), QStringLiteral("Old Guard"));
+        QCOMPARE(int(g.game().state.selnpcidx), find_npc(g.game(), "guard"));
+        QTest::mouseClick(window.answer_label(5), Qt::LeftButton);  // "finish"
+        QVERIFY(!window.isVisible());
+
+        exit_slot(1);  // south, back to the hall
+        exit_slot(1);  // north again: no second conversation
+        QCOMPARE(g.game().state.room.str(), std::string("cellar"));
+        QVERIFY(!window.isVisible());
     }
 };
 

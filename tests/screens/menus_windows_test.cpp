@@ -184,6 +184,39 @@ private slots:
         }
     }
 
+    void a_save_is_loaded_from_the_main_menu_after_a_restart() {
+        ScreenGame g;
+        start(g);
+        walk_north(g);
+        QTest::mouseClick(g.program->game_screen().take_all_button(), Qt::LeftButton);
+        with_save_load(g, [&](screens::SaveLoadWindow& window) {
+            type_name(window, QStringLiteral("middle.sav"));
+            QTest::mouseClick(window.save_button(), Qt::LeftButton);
+        });
+
+        // Quit and start the program again on the same documents folder.
+        QTest::mouseClick(g.program->main_menu().quit_button(), Qt::LeftButton);
+        g.program = std::make_unique<screens::Program>(
+            g.folder.path(), [&](const Settings&, std::string*) { return std::make_unique<RecordingSound>(g.journal); });
+        auto& menu = g.program->main_menu();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        auto& window = *g.session().save_load;
+        QTimer::singleShot(0, &window, [&] {
+            const QRect opener = menu.frameGeometry();
+            QCOMPARE(window.pos(), QPoint(opener.left() + opener.width() / 2 - 257, opener.top() + opener.height() / 2 - 180));
+            QCOMPARE(window.name_box()->text(), QStringLiteral("middle.sav"));
+            QTest::mouseClick(window.load_button(), Qt::LeftButton);
+            if (window.isVisible()) window.reject();
+        });
+        QTest::mouseClick(menu.load_button(), Qt::LeftButton);
+        QVERIFY(g.program->game_screen().isVisible());
+        QCOMPARE(g.game().state.room.str(), std::string("cellar"));
+        QCOMPARE(g.program->game_screen().room_name()->text(), QStringLiteral("Cellar"));
+        QCOMPARE(g.game().library.items[find_item(g.game(), "key")].pos.str(), std::string("player"));
+        QVERIFY(g.game().seen[find_room(g.game(), "cellar")]);
+    }
+
     void enter_in_the_name_box_saves_and_never_loads() {
         ScreenGame g;
         start(g);
