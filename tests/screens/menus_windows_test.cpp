@@ -214,7 +214,8 @@ private slots:
         QCOMPARE(g.game().state.room.str(), std::string("cellar"));
         QCOMPARE(g.program->game_screen().room_name()->text(), QStringLiteral("Cellar"));
         QCOMPARE(g.game().library.items[find_item(g.game(), "key")].pos.str(), std::string("player"));
-        QVERIFY(g.game().seen[find_room(g.game(), "cellar")]);
+        // The hall was seen before the save, not since the restart: the map flags came from it.
+        QVERIFY(g.game().seen[find_room(g.game(), "hall")]);
     }
 
     void enter_in_the_name_box_saves_and_never_loads() {
