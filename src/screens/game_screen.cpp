@@ -69,6 +69,9 @@ GameScreen::GameScreen(Session& session) : QWidget(nullptr, kWindowedFlags), ses
     older_status_line_ = make_label(this, "olderStatusLine", {88, 696}, arial(16, true), kDarkGreen);
     room_name_ = make_label(this, "roomName", {80, 92}, arial(19, false, Slant::italic), Qt::yellow);
     room_name_->setFixedSize(546, 24);
+    // Pointing at a caption is not pointing at the window's background: the hover line stays.
+    for (QLabel* label : {items_heading_, exits_heading_, hover_line_, status_line_, older_status_line_, room_name_})
+        label->setAttribute(Qt::WA_NoMousePropagation);
 
     options_button_ = make_picture_button(this, "optionsButton", {920, 567});
     examine_button_ = make_picture_button(this, "examineButton", {848, 567});
