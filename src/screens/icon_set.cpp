@@ -47,7 +47,8 @@ QImage load_picture(const Game& game, std::string_view relative) {
 }
 
 QImage with_transparent_key(const QImage& picture, QPoint key) {
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    // Pictures are opaque, so their premultiplied form is the same colours; one conversion.
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (result.isNull() || !result.rect().contains(key)) return result;
     const QRgb transparent = result.pixel(key) | 0xFF000000u;
     for (int y = 0; y < result.height(); ++y) {
@@ -55,7 +56,7 @@ QImage with_transparent_key(const QImage& picture, QPoint key) {
         for (int x = 0; x < result.width(); ++x)
             if ((row[x] | 0xFF000000u) == transparent) row[x] = 0;
     }
-    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return result;
 }
 
 QImage with_transparent_corner(const QImage& picture) {
