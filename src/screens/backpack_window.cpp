@@ -1,6 +1,7 @@
 // The backpack window's controls, its drawing and its handlers; the rules are the play layer's.
 #include "screens/backpack_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -53,6 +54,8 @@ BackpackWindow::BackpackWindow(Session& session)
     setObjectName(QStringLiteral("backpackWindow"));
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
+    // A companion of the game screen: it goes when the game screen is closed.
+    if (session_.game_screen) session_.game_screen->installEventFilter(this);
 
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("backpackPicture"));
@@ -83,6 +86,11 @@ BackpackWindow::BackpackWindow(Session& session)
     connect(drop_button_, &QToolButton::clicked, this, &BackpackWindow::drop_clicked);
     connect(throw_button_, &QToolButton::clicked, this, &BackpackWindow::throw_clicked);
     connect(close_button_, &QToolButton::clicked, this, &BackpackWindow::close_clicked);
+}
+
+bool BackpackWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == session_.game_screen && event->type() == QEvent::Hide && !event->spontaneous()) hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void BackpackWindow::apply_captions() {
@@ -151,7 +159,6 @@ void BackpackWindow::examine_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
         play::backpack_examine(ctx);
-        hide_after_game_end();
     });
 }
 
@@ -161,7 +168,6 @@ void BackpackWindow::drop_clicked() {
         const bool carried = session_.game.screen.carriedcount > 0;
         play::backpack_drop(ctx);
         if (carried) redraw();
-        hide_after_game_end();
     });
 }
 
@@ -171,13 +177,7 @@ void BackpackWindow::throw_clicked() {
         const bool carried = session_.game.screen.carriedcount > 0;
         play::backpack_throw(ctx);
         if (carried) redraw();
-        hide_after_game_end();
     });
-}
-
-void BackpackWindow::hide_after_game_end() {
-    // An event that ended the game has taken the game screen away; the backpack goes with it.
-    if (!session_.game.screen.game_screen_open) hide();
 }
 
 void BackpackWindow::close_clicked() {

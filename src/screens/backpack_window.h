@@ -35,6 +35,9 @@ public:
     QToolButton* throw_button() const { return throw_button_; }
     QToolButton* close_button() const { return close_button_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void grid_released(int x, int y);
     void use_clicked();
@@ -42,7 +45,6 @@ private:
     void drop_clicked();
     void throw_clicked();
     void close_clicked();
-    void hide_after_game_end();
 
     Session& session_;
     PictureBox* picture_;

@@ -1,6 +1,7 @@
 // The in-game menu's controls and handlers; what each button does is the play layer's.
 #include "screens/game_menu.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -48,6 +49,8 @@ GameMenu::GameMenu(Session& session)
     set_black_background(*this);
     setFont(arial(13, true));
     setFixedSize(kWidth, kHeight);
+    // A companion of the game screen: it goes when the game screen is closed.
+    if (session_.game_screen) session_.game_screen->installEventFilter(this);
 
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("menuPicture"));
@@ -67,6 +70,11 @@ GameMenu::GameMenu(Session& session)
     connect(save_load_button_, &QPushButton::clicked, this, &GameMenu::save_load_clicked);
     connect(settings_button_, &QPushButton::clicked, this, &GameMenu::settings_clicked);
     connect(end_button_, &QPushButton::clicked, this, &GameMenu::end_clicked);
+}
+
+bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == session_.game_screen && event->type() == QEvent::Hide && !event->spontaneous()) hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void GameMenu::apply_captions() {

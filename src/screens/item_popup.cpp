@@ -1,6 +1,7 @@
 // The room-item popup's controls, its placing beside the game screen and its three buttons.
 #include "screens/item_popup.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -42,6 +43,8 @@ ItemPopup::ItemPopup(Session& session)
     setObjectName(QStringLiteral("itemPopup"));
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
+    // A companion of the game screen: it goes when the game screen is closed.
+    if (session_.game_screen) session_.game_screen->installEventFilter(this);
 
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("popupPicture"));
@@ -56,6 +59,11 @@ ItemPopup::ItemPopup(Session& session)
     connect(examine_button_, &QToolButton::clicked, this, &ItemPopup::examine_clicked);
     connect(take_or_talk_button_, &QToolButton::clicked, this, &ItemPopup::take_or_talk_clicked);
     connect(close_button_, &QToolButton::clicked, this, &ItemPopup::close_clicked);
+}
+
+bool ItemPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == session_.game_screen && event->type() == QEvent::Hide && !event->spontaneous()) hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ItemPopup::apply_captions() {

@@ -183,6 +183,22 @@ private slots:
         QCOMPARE(g.program->game_screen().status_line()->text(), QStringLiteral("M77 Old Guard."));
         QVERIFY(!popup(g).isVisible());
     }
+
+    void a_game_that_ends_meanwhile_takes_the_popup_away() {
+        // The garden wins the game on entering; the popup stays open beside the exits.
+        ScreenGame g;
+        g.start_new_game();
+        auto& screen = g.program->game_screen();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTest::mouseClick(screen.exits_strip(), Qt::LeftButton, {}, QPoint(10, 10));  // north, the cellar
+        release_over_slot(g, 1);
+        QVERIFY(popup(g).isVisible());
+        ModalCloser closer;
+        QTest::mouseClick(screen.exits_strip(), Qt::LeftButton, {}, QPoint(64 + 10, 10));  // east, the garden
+        QCOMPARE(closer.seen.size(), std::size_t(1));
+        QVERIFY(!screen.isVisible());
+        QVERIFY(!popup(g).isVisible());
+    }
 };
 
 ZORVANKA_SCREENS_TEST_MAIN(ItemPopupTest)
