@@ -8,6 +8,7 @@
 
 #include "play/backpack.h"
 #include "play/layout.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
@@ -23,20 +24,6 @@ constexpr int kHeight = 360;
 const QColor kTitleGreen(0x00, 0x80, 0x00);
 const QColor kFrameGrey(0x80, 0x80, 0x80);
 constexpr int kFrameWidth = 2;
-
-QToolButton* make_flat_button(QWidget* parent, const char* name, QPoint place) {
-    QToolButton* button = make_picture_button(parent, name, place);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { background: transparent; border: 1px solid transparent; }"
-        "QToolButton:hover { border: 1px solid #808080; }"
-        "QToolButton:pressed { border: 1px solid #404040; }"));
-    return button;
-}
-
-void set_flat_picture(QToolButton& button, const QImage& picture) {
-    set_button_picture(button, picture);
-    button.setIconSize(picture.size().boundedTo(QSize(62, 62)));
-}
 
 // The selection frame: a 2-pixel grey outline just inside the cell's 64 x 64 square.
 void draw_frame(QPainter& painter, play::Point cell) {
@@ -69,11 +56,11 @@ BackpackWindow::BackpackWindow(Session& session)
     name_label_ = make_label(this, "nameLabel", {192, 320}, arial(16, true), Qt::black);
     score_label_ = make_label(this, "scoreLabel", {32, 320}, arial(16, true), Qt::black);
 
-    use_button_ = make_flat_button(this, "useButton", {440, 24});
-    examine_button_ = make_flat_button(this, "examineButton", {440, 88});
-    drop_button_ = make_flat_button(this, "dropButton", {440, 152});
-    throw_button_ = make_flat_button(this, "throwButton", {440, 216});
-    close_button_ = make_flat_button(this, "closeButton", {440, 280});
+    use_button_ = make_flat_picture_button(this, "useButton", {440, 24});
+    examine_button_ = make_flat_picture_button(this, "examineButton", {440, 88});
+    drop_button_ = make_flat_picture_button(this, "dropButton", {440, 152});
+    throw_button_ = make_flat_picture_button(this, "throwButton", {440, 216});
+    close_button_ = make_flat_picture_button(this, "closeButton", {440, 280});
     use_button_->setToolTip(QStringLiteral("Použi"));
     examine_button_->setToolTip(QStringLiteral("Preskúmaj"));
     drop_button_->setToolTip(QStringLiteral("Polož"));
@@ -100,11 +87,11 @@ void BackpackWindow::apply_captions() {
     drop_button_->setToolTip(from_data(msg(game, 15)));
     throw_button_->setToolTip(from_data(msg(game, 16)));
     close_button_->setToolTip(from_data(msg(game, 12)));
-    set_flat_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"));
-    set_flat_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
-    set_flat_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"));
-    set_flat_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"));
-    set_flat_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+    set_flat_button_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"));
+    set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+    set_flat_button_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"));
+    set_flat_button_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"));
+    set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
 }
 
 void BackpackWindow::open() {

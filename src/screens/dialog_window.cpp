@@ -10,7 +10,9 @@
 #include "play/dialog.h"
 #include "play/layout.h"
 #include "screens/click_label.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
+#include "screens/game_screen.h"
 #include "screens/icon_set.h"
 #include "screens/picture_box.h"
 #include "screens/text_drawing.h"
@@ -108,6 +110,7 @@ void DialogWindow::show_node() {
             move(desk.left() + desk.width() / 2 - kWidth / 2, desk.top() + desk.height() / 2 - kHeight / 2);
         }
     }
+    keep_above(*this, session_.game_screen);
     show();
     raise();
 }

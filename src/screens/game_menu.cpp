@@ -7,6 +7,7 @@
 
 #include "play/layout.h"
 #include "play/menus.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
@@ -93,6 +94,7 @@ void GameMenu::open() {
         const play::Point at = play::centred_on({opener.left(), opener.top(), opener.width(), opener.height()}, kWidth, kHeight);
         move(at.x, at.y);
     }
+    keep_above(*this, session_.game_screen);
     show();
     raise();
     activateWindow();

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "play/popup.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
@@ -20,21 +21,6 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
 constexpr QPoint kObjectPicture{20, 20};
-
-// Flat: the window's background picture shows around the button's own picture.
-QToolButton* make_flat_button(QWidget* parent, const char* name, QPoint place) {
-    QToolButton* button = make_picture_button(parent, name, place);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { background: transparent; border: 1px solid transparent; }"
-        "QToolButton:hover { border: 1px solid #808080; }"
-        "QToolButton:pressed { border: 1px solid #404040; }"));
-    return button;
-}
-
-void set_flat_picture(QToolButton& button, const QImage& picture) {
-    set_button_picture(button, picture);
-    button.setIconSize(picture.size().boundedTo(QSize(62, 62)));
-}
 
 }  // namespace
 
@@ -52,9 +38,9 @@ ItemPopup::ItemPopup(Session& session)
     picture_->resize_canvas(kWidth, kHeight);
 
     name_label_ = make_label(this, "nameLabel", {93, 17}, arial(21, true), Qt::black);
-    examine_button_ = make_flat_button(this, "examineButton", {136, 103});
-    take_or_talk_button_ = make_flat_button(this, "takeOrTalkButton", {208, 103});
-    close_button_ = make_flat_button(this, "closeButton", {21, 104});
+    examine_button_ = make_flat_picture_button(this, "examineButton", {136, 103});
+    take_or_talk_button_ = make_flat_picture_button(this, "takeOrTalkButton", {208, 103});
+    close_button_ = make_flat_picture_button(this, "closeButton", {21, 104});
 
     connect(examine_button_, &QToolButton::clicked, this, &ItemPopup::examine_clicked);
     connect(take_or_talk_button_, &QToolButton::clicked, this, &ItemPopup::take_or_talk_clicked);
@@ -71,9 +57,9 @@ void ItemPopup::apply_captions() {
     close_button_->setToolTip(from_data(msg(game, 12)));
     examine_button_->setToolTip(from_data(msg(game, 13)));
     take_or_talk_button_->setToolTip(from_data(msg(game, 17)));
-    set_flat_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
-    set_flat_picture(*take_or_talk_button_, load_picture(game, "graph/interface/pickup.bmp"));
-    set_flat_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+    set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+    set_flat_button_picture(*take_or_talk_button_, load_picture(game, "graph/interface/pickup.bmp"));
+    set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
 }
 
 void ItemPopup::open_from_strip(int x, int y) {
@@ -99,10 +85,11 @@ void ItemPopup::open_from_strip(int x, int y) {
     }
     picture_->update();
     set_caption(*name_label_, from_data(content.name));
-    set_flat_picture(*take_or_talk_button_,
+    set_flat_button_picture(*take_or_talk_button_,
                      load_picture(game, item ? "graph/interface/pickup.bmp" : "graph/interface/talk.bmp"));
     take_or_talk_button_->setToolTip(from_data(msg(game, content.second_button_hint)));
 
+    keep_above(*this, session_.game_screen);
     show();
     raise();
     activateWindow();

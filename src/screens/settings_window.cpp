@@ -9,6 +9,7 @@
 
 #include "play/layout.h"
 #include "play/menus.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
 
 namespace zorvanka::screens {
@@ -94,6 +95,7 @@ void SettingsWindow::open_over(QWidget& opener) {
         const QRect g = opener.frameGeometry();
         const play::Point at = play::centred_on({g.left(), g.top(), g.width(), g.height()}, kWidth, kHeight);
         move(at.x, at.y);
+        keep_above(*this, &opener);
         show();
         raise();
         activateWindow();
