@@ -31,7 +31,7 @@ namespace {
 std::string self_path;
 std::string game_folder;
 
-// Reports the window's first paint on standard output and ends the event loop.
+// Reports the window's first paint on standard output and ends the process at once.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -41,7 +41,8 @@ public:
             QTimer::singleShot(0, [] {
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // The shutdown (the audio thread's among it) is not part of the start-up.
+                std::_Exit(0);
             });
         }
         return false;
@@ -72,7 +73,8 @@ int child_menu(int argc, char** argv, const char* folder) {
 }
 
 // Runs this program in a child mode; the time is from the start of the process to its report of
-// the first paint (the process's shutdown, with the audio thread's, is not counted).
+// the first paint. The children skip their shutdown: an orderly one closes the audio device,
+// whose thread sleeps for a whole buffer, and that showed up in the next child's start.
 void spawn(benchmark::State& state, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), self_path);
     std::vector<char*> argv;
