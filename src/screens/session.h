@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/database.h"
+#include "engine/errors.h"
 #include "engine/frontend.h"
 #include "engine/script.h"
 #include "engine/sound.h"
@@ -82,6 +83,9 @@ template <typename Action>
 void guarded(QWidget* parent, Action&& action) {
     try {
         std::forward<Action>(action)();
+    } catch (const DataFileError& e) {
+        // Line 0 stands for the file as a whole (missing, unreadable): no line to name.
+        show_error(parent, e.line() == 0 ? e.file() + ": " + e.message() : std::string(e.what()));
     } catch (const std::exception& e) {
         show_error(parent, e.what());
     }

@@ -217,6 +217,26 @@ private slots:
         QVERIFY(screen.isVisible());
     }
 
+    // A room picture that is missing: the redraw stops there, the error box names the file,
+    // and the game goes on from the state reached.
+    void a_missing_room_picture_is_reported_and_the_game_goes_on() {
+        ScreenGame g({{"game/rooms.dat",
+                       "room hall\nname Great Hall\ntext hall_text\ngraph gone\npath n e cellar\n"
+                       "room cellar\nname Cellar\ntext cellar_text\ngraph cellar\npath s e hall\n"}});
+        ModalCloser closer;
+        g.start_new_game();
+        auto& screen = g.program->game_screen();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(closer.seen.size(), std::size_t(1));
+        QCOMPARE(closer.seen[0].kind, QStringLiteral("error"));
+        QCOMPARE(closer.seen[0].text, QStringLiteral("graph/gone.bmp: cannot read this picture"));
+        QVERIFY(screen.isVisible());
+        QTest::mouseClick(screen.exits_strip(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(g.game().state.room.str(), std::string("cellar"));
+        QCOMPARE(screen.room_name()->text(), QStringLiteral("Cellar"));
+        QCOMPARE(closer.seen.size(), std::size_t(1));
+    }
+
     void buttons_carry_their_hints() {
         ScreenGame g;
         auto& screen = g.program->game_screen();
