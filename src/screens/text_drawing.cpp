@@ -34,7 +34,7 @@ void draw_text_block(QPainter& painter, int x, int y, std::string_view block, co
     painter.setPen(colour_from_bgr(game.textcolor));
 
     const int index = find_text_block(game, block);
-    if (index < 0) return;
+    if (index < 0 || index >= static_cast<int>(game.library.texty.lines.size())) return;
     const auto& lines = game.library.texty.lines[static_cast<std::size_t>(index)];
     const int slot_count = std::min<int>(game.library.texty.max, static_cast<int>(lines.size()));
     // The rectangle only anchors the top-left corner; nothing is clipped or wrapped.
