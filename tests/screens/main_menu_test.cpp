@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "screens/app.h"
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
 #include "screens/picture_box.h"
@@ -132,6 +133,21 @@ private slots:
         QVERIFY2(closer.seen[0].text.contains("events.dat:2"), qPrintable(closer.seen[0].text));
         QCOMPARE(g.program->main_menu().new_game_button()->text(), QStringLiteral("Nová hra"));
         QVERIFY(!g.session().icons.loaded());
+    }
+
+    // Without any display the program says so and ends, instead of letting Qt abort.
+    void without_a_display_the_program_says_so_and_ends() {
+        std::vector<std::pair<const char*, QByteArray>> saved;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            saved.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+        char program[] = "zorvanka";
+        char* argv[] = {program, nullptr};
+        const int code = screens::run_app(1, argv, "/nonexistent", {});
+        for (const auto& [name, value] : saved)
+            if (!value.isNull()) qputenv(name, value);
+        QCOMPARE(code, 1);
     }
 };
 
