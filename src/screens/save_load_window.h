@@ -34,7 +34,6 @@ public:
     QPushButton* back_button() const { return back_button_; }
 
 private:
-    void fill_list();
     void entry_clicked(QListWidgetItem* item);
     void entry_double_clicked(QListWidgetItem* item);
     void enter_pressed();
