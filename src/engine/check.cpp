@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -31,57 +32,35 @@ const std::string kDialogs = data_file_name("dialogs.dat");
 const std::string kMaps = data_file_name("maps.dat");
 const std::string kMessages = "msg.txt";
 
-// What a name in the data stands for; each kind has its own lookup.
-enum class Names {
-    nothing,
-    room,
-    item,
-    event,
-    text_block,
-    character,
-    dialog,
-    picture,
-    sound,
-    direction,
-    word,
-    place
+// How each kind of name is judged: the data file its things come from (when that file could not
+// be read, its names are not judged), what a message calls the kind, and the lookup. Kinds not
+// listed here (free words, and pictures and sounds, which are files) are not looked up.
+struct NameRule {
+    NameKind kind;
+    const std::string* file;  // nullptr: no data file defines them
+    std::string_view called;
+    bool (*exists)(const Game& game, std::string_view name);
 };
 
-// What the arguments of each command word name, so that check can look them up.
-struct CommandArguments {
-    std::string_view word;
-    Names arg1;
-    Names arg2;
+const NameRule kNameRules[] = {
+    {NameKind::room, &kRooms, "room", [](const Game& g, std::string_view n) { return find_room(g, n) != 0; }},
+    {NameKind::item, &kItems, "item", [](const Game& g, std::string_view n) { return find_item(g, n) != 0; }},
+    {NameKind::event, &kEvents, "event", [](const Game& g, std::string_view n) { return find_event(g, n) != 0; }},
+    {NameKind::text_block, &kTexts, "text block",
+     [](const Game& g, std::string_view n) { return find_text_block(g, n) >= 0; }},
+    {NameKind::character, &kNpcs, "character", [](const Game& g, std::string_view n) { return find_npc(g, n) != 0; }},
+    {NameKind::dialog, &kDialogs, "dialog",
+     [](const Game& g, std::string_view n) { return find_dialog(g, n) != 0; }},
+    {NameKind::place, &kRooms, "room, 'player' or 'none'",
+     [](const Game& g, std::string_view n) { return n == "player" || n == "none" || find_room(g, n) != 0; }},
+    {NameKind::direction, nullptr, "direction", [](const Game&, std::string_view n) { return is_direction_word(n); }},
 };
 
-const CommandArguments kCommandArguments[] = {
-    {"enable_road", Names::room, Names::direction},
-    {"disable_road", Names::room, Names::direction},
-    {"enable_event", Names::event, Names::nothing},
-    {"disable_event", Names::event, Names::nothing},
-    {"enable_mov", Names::item, Names::nothing},
-    {"disable_mov", Names::item, Names::nothing},
-    {"add_item", Names::item, Names::nothing},
-    {"place_item", Names::item, Names::place},
-    {"remove_item", Names::item, Names::nothing},
-    {"drop_item", Names::item, Names::nothing},
-    {"change_item_text", Names::item, Names::text_block},
-    {"change_item_graph", Names::item, Names::picture},
-    {"change_item_name", Names::item, Names::word},
-    {"change_room_text", Names::room, Names::text_block},
-    {"change_room_graph", Names::room, Names::picture},
-    {"change_room_name", Names::room, Names::word},
-    {"play_music", Names::sound, Names::nothing},
-    {"play_win_music", Names::nothing, Names::nothing},
-    {"play_loose_music", Names::nothing, Names::nothing},
-    {"win_game", Names::text_block, Names::nothing},
-    {"loose_game", Names::text_block, Names::nothing},
-    {"show_msg", Names::text_block, Names::nothing},
-};
-
-// The direction words the command interpreter knows; anything else silently means north.
-const std::string_view kDirectionWords[] = {"sever",  "north", "juh",  "south", "zapad", "west",
-                                            "vychod", "east",  "hore", "up",    "dole",  "down"};
+const NameRule* name_rule(NameKind kind) {
+    for (const NameRule& rule : kNameRules)
+        if (rule.kind == kind) return &rule;
+    return nullptr;
+}
 
 const std::string_view kInterfacePictures[] = {
     "glogo",   "hlogo",   "back1", "back2", "back3",  "back4", "back5", "back6", "back7",
@@ -200,81 +179,17 @@ private:
         return std::max(line(file, a, row), line(file, b, row));
     }
 
-    // Whether `name` stands for a thing of that kind; kinds that are not looked up always do.
-    bool exists(Names kind, std::string_view name) const {
-        switch (kind) {
-            case Names::room:
-                return find_room(game_, name) != 0;
-            case Names::item:
-                return find_item(game_, name) != 0;
-            case Names::event:
-                return find_event(game_, name) != 0;
-            case Names::text_block:
-                return find_text_block(game_, name) >= 0;
-            case Names::character:
-                return find_npc(game_, name) != 0;
-            case Names::dialog:
-                return find_dialog(game_, name) != 0;
-            case Names::place:
-                return name == "player" || name == "none" || find_room(game_, name) != 0;
-            case Names::direction:
-                return std::find(std::begin(kDirectionWords), std::end(kDirectionWords), name) !=
-                       std::end(kDirectionWords);
-            default:
-                return true;
-        }
-    }
-    // The file a kind is looked up in: when it could not be read, its names are not judged.
-    bool can_judge(Names kind) const {
-        switch (kind) {
-            case Names::room:
-            case Names::place:
-                return loaded(kRooms);
-            case Names::item:
-                return loaded(kItems);
-            case Names::event:
-                return loaded(kEvents);
-            case Names::text_block:
-                return loaded(kTexts);
-            case Names::character:
-                return loaded(kNpcs);
-            case Names::dialog:
-                return loaded(kDialogs);
-            default:
-                return true;
-        }
-    }
-    static std::string kind_name(Names kind) {
-        switch (kind) {
-            case Names::room:
-                return "room";
-            case Names::item:
-                return "item";
-            case Names::event:
-                return "event";
-            case Names::text_block:
-                return "text block";
-            case Names::character:
-                return "character";
-            case Names::dialog:
-                return "dialog";
-            case Names::place:
-                return "room, 'player' or 'none'";
-            case Names::direction:
-                return "direction";
-            default:
-                return "name";
-        }
-    }
-
     // Reports `what` (for example "event 'e1': exit") when `name` is no thing of that kind.
-    void expect(Names kind, std::string_view name, const std::string& file, std::size_t at,
+    void expect(NameKind kind, std::string_view name, const std::string& file, std::size_t at,
                 const std::string& what) {
-        if (!can_judge(kind) || exists(kind, name)) return;
+        const NameRule* rule = name_rule(kind);
+        if (rule == nullptr || (rule->file != nullptr && !loaded(*rule->file)) || rule->exists(game_, name))
+            return;
+        const std::string called(rule->called);
         if (name.empty())
-            report(file, at, what + ": no " + kind_name(kind) + " is given");
+            report(file, at, what + ": no " + called + " is given");
         else
-            report(file, at, what + " names " + quoted(name) + ", which is no " + kind_name(kind));
+            report(file, at, what + " names " + quoted(name) + ", which is no " + called);
     }
 
     enum class FileState { present, outside, missing, not_bmp };
@@ -323,9 +238,9 @@ private:
         if (lib.start.empty())
             report(kAbout, 0, "no start room is given");
         else
-            expect(Names::room, lib.start.view(), kAbout, line(kAbout, "start", 0), "start");
+            expect(NameKind::room, lib.start.view(), kAbout, line(kAbout, "start", 0), "start");
         if (!lib.desc.empty())
-            expect(Names::text_block, lib.desc.view(), kAbout, line(kAbout, "desc", 0), "desc");
+            expect(NameKind::text_block, lib.desc.view(), kAbout, line(kAbout, "desc", 0), "desc");
     }
 
     void check_items() {
@@ -334,9 +249,9 @@ private:
             const Item& item = lib.items[static_cast<std::size_t>(i)];
             const std::string what = "item " + quoted(item.id.view());
             if (!item.desc.empty())
-                expect(Names::text_block, item.desc.view(), kItems, line(kItems, "desc", i), what + ": desc");
+                expect(NameKind::text_block, item.desc.view(), kItems, line(kItems, "desc", i), what + ": desc");
             if (!item.pos.empty())
-                expect(Names::place, item.pos.view(), kItems, line(kItems, "pos", i), what + ": pos");
+                expect(NameKind::place, item.pos.view(), kItems, line(kItems, "pos", i), what + ": pos");
             const std::size_t graph_line =
                 item.graph.empty() ? line(kItems, "item", i) : line(kItems, "graph", i);
             expect_picture(item.graph.view(), kItems, graph_line, what);
@@ -351,11 +266,11 @@ private:
             for (int d = 1; d <= kDirections; ++d) {
                 const Text<20>& exit = room.exits[static_cast<std::size_t>(d)];
                 if (exit.empty() || exit == "No") continue;
-                expect(Names::room, exit.view(), kRooms, line(kRooms, "path", r, d),
+                expect(NameKind::room, exit.view(), kRooms, line(kRooms, "path", r, d),
                        what + ": the exit " + kDirectionNames[d]);
             }
             if (!room.text.empty())
-                expect(Names::text_block, room.text.view(), kRooms, line(kRooms, "text", r), what + ": text");
+                expect(NameKind::text_block, room.text.view(), kRooms, line(kRooms, "text", r), what + ": text");
             if (!game_.switches.nograph) {
                 const std::size_t at =
                     room.graph.empty() ? line(kRooms, "room", r) : later_line(kRooms, "text", "graph", r);
@@ -375,9 +290,9 @@ private:
                 report(kEvents, line(kEvents, "switch", e),
                        what + ": unknown trigger " + quoted(event.switch_.view()));
             if (!event.room.empty() && event.room != "any")
-                expect(Names::room, event.room.view(), kEvents, line(kEvents, "room", e), what + ": room");
+                expect(NameKind::room, event.room.view(), kEvents, line(kEvents, "room", e), what + ": room");
             if (!event.item.empty())
-                expect(Names::item, event.item.view(), kEvents, line(kEvents, "item", e), what + ": item");
+                expect(NameKind::item, event.item.view(), kEvents, line(kEvents, "item", e), what + ": item");
             for (int k = 1; k <= event.actcount; ++k) check_action(e, k);
         }
     }
@@ -387,28 +302,19 @@ private:
         const Action& act = event.acts[static_cast<std::size_t>(k)];
         const std::size_t at = line(kEvents, "act", e, k);
         const std::string what = "event " + quoted(event.id.view()) + ": " + act.cmd.str();
-        if (!is_command_word(act.cmd.view()))
+        const std::optional<CommandArguments> args = command_arguments(act.cmd.view());
+        if (!args)
             return report(kEvents, at,
                           "event " + quoted(event.id.view()) + ": unknown command " + quoted(act.cmd.view()));
-        const auto* args = std::find_if(std::begin(kCommandArguments), std::end(kCommandArguments),
-                                        [&](const CommandArguments& c) { return c.word == act.cmd.view(); });
-        if (args == std::end(kCommandArguments)) return;
         check_argument(args->arg1, act.arg1.view(), at, what);
         check_argument(args->arg2, act.arg2.view(), at, what);
     }
 
-    void check_argument(Names kind, std::string_view value, std::size_t at, const std::string& what) {
-        switch (kind) {
-            case Names::nothing:
-            case Names::word:
-                return;
-            case Names::picture:
-                return expect_picture(value, kEvents, at, what);
-            case Names::sound:
-                return expect_sound(value, kEvents, at, what);
-            default:
-                return expect(kind, value, kEvents, at, what);
-        }
+    // Pictures and sounds name files; every other kind is looked up by its rule.
+    void check_argument(NameKind kind, std::string_view value, std::size_t at, const std::string& what) {
+        if (kind == NameKind::picture) return expect_picture(value, kEvents, at, what);
+        if (kind == NameKind::sound) return expect_sound(value, kEvents, at, what);
+        expect(kind, value, kEvents, at, what);
     }
 
     void check_characters() {
@@ -417,11 +323,11 @@ private:
             const Npc& npc = lib.npcs[static_cast<std::size_t>(n)];
             const std::string what = "character " + quoted(npc.id.view());
             if (!npc.pos.empty())
-                expect(Names::room, npc.pos.view(), kNpcs, line(kNpcs, "pos", n), what + ": pos");
+                expect(NameKind::room, npc.pos.view(), kNpcs, line(kNpcs, "pos", n), what + ": pos");
             if (!npc.dialog.empty())
-                expect(Names::dialog, npc.dialog.view(), kNpcs, line(kNpcs, "dialog", n), what + ": dialog");
+                expect(NameKind::dialog, npc.dialog.view(), kNpcs, line(kNpcs, "dialog", n), what + ": dialog");
             if (!npc.desc.empty())
-                expect(Names::text_block, npc.desc.view(), kNpcs, line(kNpcs, "desc", n), what + ": desc");
+                expect(NameKind::text_block, npc.desc.view(), kNpcs, line(kNpcs, "desc", n), what + ": desc");
             check_character_picture(npc, npc.graph.empty() ? line(kNpcs, "npc", n) : line(kNpcs, "graph", n),
                                     what);
         }
@@ -445,17 +351,17 @@ private:
             const Dialog& dialog = lib.dialogs[static_cast<std::size_t>(d)];
             const std::string what = "dialog " + quoted(dialog.id.view());
             if (!dialog.actor.empty())
-                expect(Names::character, dialog.actor.view(), kDialogs, line(kDialogs, "actor", d),
+                expect(NameKind::character, dialog.actor.view(), kDialogs, line(kDialogs, "actor", d),
                        what + ": actor");
             for (int k = 1; k <= dialog.txtcount; ++k)
-                expect(Names::text_block, dialog.txt[static_cast<std::size_t>(k)].view(), kDialogs,
+                expect(NameKind::text_block, dialog.txt[static_cast<std::size_t>(k)].view(), kDialogs,
                        line(kDialogs, "txt", d, k), what + ": txt");
             for (int k = 1; k <= dialog.optcount; ++k) {
                 const DialogOption& opt = dialog.opts[static_cast<std::size_t>(k)];
                 const std::size_t at = line(kDialogs, "opt", d, k);
-                expect(Names::text_block, opt.text.view(), kDialogs, at, what + ": opt");
+                expect(NameKind::text_block, opt.text.view(), kDialogs, at, what + ": opt");
                 if (opt.next != "finish")
-                    expect(Names::dialog, opt.next.view(), kDialogs, at, what + ": opt next");
+                    expect(NameKind::dialog, opt.next.view(), kDialogs, at, what + ": opt next");
             }
         }
     }
@@ -468,7 +374,7 @@ private:
         for (int l = 1; l <= game_.loccount; ++l) {
             const Loc& loc = game_.locs[static_cast<std::size_t>(l)];
             const std::size_t at = line(kMaps, "loc", l);
-            expect(Names::room, loc.room.view(), kMaps, at, "map place " + std::to_string(l));
+            expect(NameKind::room, loc.room.view(), kMaps, at, "map place " + std::to_string(l));
             maps_used.try_emplace(loc.map, kMaps, at);
         }
         const Library& lib = game_.library;

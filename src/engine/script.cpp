@@ -159,52 +159,57 @@ void end_game(ScriptContext& ctx, const Action& action) {
     game.over = true;
 }
 
+// Each command word with what its arguments name (for check) and what it does.
 struct CommandWord {
     std::string_view word;
+    CommandArguments names;
     Command run;
 };
 
+using K = NameKind;
+
 constexpr std::array<CommandWord, 22> kCommandWords{{
-    {"enable_road", [](ScriptContext& ctx, const Action& a) { set_road(ctx, a, true); }},
-    {"disable_road", [](ScriptContext& ctx, const Action& a) { set_road(ctx, a, false); }},
-    {"enable_event", [](ScriptContext& ctx, const Action& a) { set_event(ctx, a, true); }},
-    {"disable_event", [](ScriptContext& ctx, const Action& a) { set_event(ctx, a, false); }},
-    {"enable_mov", [](ScriptContext& ctx, const Action& a) { set_mov(ctx, a, true); }},
-    {"disable_mov", [](ScriptContext& ctx, const Action& a) { set_mov(ctx, a, false); }},
-    {"add_item", [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, kCarried); }},
-    {"place_item", [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, a.arg2.view()); }},
-    {"remove_item", [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, {}); }},
-    {"drop_item", [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, ctx.game.state.room.view()); }},
-    {"change_item_text",
+    {"enable_road", {K::room, K::direction}, [](ScriptContext& ctx, const Action& a) { set_road(ctx, a, true); }},
+    {"disable_road", {K::room, K::direction}, [](ScriptContext& ctx, const Action& a) { set_road(ctx, a, false); }},
+    {"enable_event", {K::event}, [](ScriptContext& ctx, const Action& a) { set_event(ctx, a, true); }},
+    {"disable_event", {K::event}, [](ScriptContext& ctx, const Action& a) { set_event(ctx, a, false); }},
+    {"enable_mov", {K::item}, [](ScriptContext& ctx, const Action& a) { set_mov(ctx, a, true); }},
+    {"disable_mov", {K::item}, [](ScriptContext& ctx, const Action& a) { set_mov(ctx, a, false); }},
+    {"add_item", {K::item}, [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, kCarried); }},
+    {"place_item", {K::item, K::place}, [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, a.arg2.view()); }},
+    {"remove_item", {K::item}, [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, {}); }},
+    {"drop_item", {K::item},
+     [](ScriptContext& ctx, const Action& a) { set_pos(ctx, a, ctx.game.state.room.view()); }},
+    {"change_item_text", {K::item, K::text_block},
      [](ScriptContext& ctx, const Action& a) {
          if (Item* item = item_named(ctx.game, a)) item->desc = a.arg2.view();
      }},
-    {"change_item_graph",
+    {"change_item_graph", {K::item, K::picture},
      [](ScriptContext& ctx, const Action& a) {
          if (Item* item = item_named(ctx.game, a)) item->graph = a.arg2.view();
      }},
-    {"change_item_name",
+    {"change_item_name", {K::item, K::word},
      [](ScriptContext& ctx, const Action& a) {
          if (Item* item = item_named(ctx.game, a)) item->name = a.arg2.view();
      }},
-    {"change_room_text",
+    {"change_room_text", {K::room, K::text_block},
      [](ScriptContext& ctx, const Action& a) {
          if (Room* room = room_named(ctx.game, a)) room->text = a.arg2.view();
      }},
-    {"change_room_graph",
+    {"change_room_graph", {K::room, K::picture},
      [](ScriptContext& ctx, const Action& a) {
          if (Room* room = room_named(ctx.game, a)) room->graph = a.arg2.view();
      }},
-    {"change_room_name",
+    {"change_room_name", {K::room, K::word},
      [](ScriptContext& ctx, const Action& a) {
          if (Room* room = room_named(ctx.game, a)) room->name = a.arg2.view();
      }},
-    {"play_music", [](ScriptContext& ctx, const Action& a) { play_music_file(ctx, a.arg1.view()); }},
-    {"play_win_music", [](ScriptContext& ctx, const Action&) { play_music_file(ctx, "win.wav"); }},
-    {"play_loose_music", [](ScriptContext& ctx, const Action&) { play_music_file(ctx, "loose.wav"); }},
-    {"win_game", end_game},
-    {"loose_game", end_game},
-    {"show_msg", [](ScriptContext& ctx, const Action& a) { show_message(ctx, a.arg1.view()); }},
+    {"play_music", {K::sound}, [](ScriptContext& ctx, const Action& a) { play_music_file(ctx, a.arg1.view()); }},
+    {"play_win_music", {}, [](ScriptContext& ctx, const Action&) { play_music_file(ctx, "win.wav"); }},
+    {"play_loose_music", {}, [](ScriptContext& ctx, const Action&) { play_music_file(ctx, "loose.wav"); }},
+    {"win_game", {K::text_block}, end_game},
+    {"loose_game", {K::text_block}, end_game},
+    {"show_msg", {K::text_block}, [](ScriptContext& ctx, const Action& a) { show_message(ctx, a.arg1.view()); }},
 }};
 
 const CommandWord* find_command(std::string_view word) {
@@ -226,6 +231,12 @@ constexpr std::array<DirectionWord, 12> kDirectionWords{{
     {"hore", kUp},     {"up", kUp},
     {"dole", kDown},   {"down", kDown},
 }};
+
+const DirectionWord* find_direction(std::string_view word) {
+    for (const DirectionWord& entry : kDirectionWords)
+        if (entry.word == word) return &entry;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -271,9 +282,8 @@ std::string_view item_id(const Game& game, int row) {
 }
 
 int direction_number(std::string_view word) {
-    for (const DirectionWord& entry : kDirectionWords)
-        if (entry.word == word) return entry.number;
-    return kNorth;
+    const DirectionWord* entry = find_direction(word);
+    return entry == nullptr ? kNorth : entry->number;
 }
 
 void show_message(ScriptContext& ctx, std::string_view block) {
@@ -287,5 +297,13 @@ void show_message(ScriptContext& ctx, std::string_view block) {
 
 bool is_command_word(std::string_view word) { return find_command(word) != nullptr; }
 bool is_trigger(std::string_view word) { return find_trigger(word) != nullptr; }
+
+std::optional<CommandArguments> command_arguments(std::string_view word) {
+    const CommandWord* command = find_command(word);
+    if (command == nullptr) return std::nullopt;
+    return command->names;
+}
+
+bool is_direction_word(std::string_view word) { return find_direction(word) != nullptr; }
 
 }  // namespace zorvanka

@@ -1,6 +1,7 @@
 // The script engine: the event dispatcher and the command interpreter.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "database.h"
@@ -30,8 +31,35 @@ int direction_number(std::string_view word);
 // after the game ended closes the game screen as well.
 void show_message(ScriptContext& ctx, std::string_view block);
 
+// What a name in the data stands for. The command words' own table says what each of their
+// arguments names, so that check looks them up without a list of its own; characters and dialogs
+// are named only by other data files.
+enum class NameKind {
+    nothing,
+    room,
+    item,
+    event,
+    text_block,
+    character,
+    dialog,
+    picture,
+    sound,
+    direction,
+    word,  // free text, such as a new display name
+    place  // a room, "player" or "none"
+};
+
+struct CommandArguments {
+    NameKind arg1 = NameKind::nothing;
+    NameKind arg2 = NameKind::nothing;
+};
+
 // Whether a word is one of the command words, or a trigger the dispatcher knows (for check).
 bool is_command_word(std::string_view word);
 bool is_trigger(std::string_view word);
+// What a command word's arguments name; nullopt when the word is no command word.
+std::optional<CommandArguments> command_arguments(std::string_view word);
+// Whether the interpreter knows the word as a direction; any other word means north.
+bool is_direction_word(std::string_view word);
 
 }  // namespace zorvanka

@@ -237,6 +237,8 @@ TEST(Lookups, DirectionWordsInBothLanguagesAndNorthForAnythingElse) {
         {"vychod", 4}, {"east", 4}, {"hore", 5}, {"up", 5},    {"dole", 6},  {"down", 6},
         {"", 1},      {"Down", 1}, {"nowhere", 1}};
     for (const auto& [word, number] : cases) EXPECT_EQ(direction_number(word), number) << word;
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        EXPECT_EQ(is_direction_word(cases[k].first), k < 12) << cases[k].first;
 }
 
 TEST(Lookups, CommandWordsAndTriggersAreKnownByExactName) {
