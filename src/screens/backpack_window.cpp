@@ -87,11 +87,6 @@ void BackpackWindow::apply_captions() {
     drop_button_->setToolTip(from_data(msg(game, 15)));
     throw_button_->setToolTip(from_data(msg(game, 16)));
     close_button_->setToolTip(from_data(msg(game, 12)));
-    set_flat_button_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"));
-    set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
-    set_flat_button_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"));
-    set_flat_button_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"));
-    set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
 }
 
 void BackpackWindow::open() {
@@ -103,6 +98,14 @@ void BackpackWindow::open() {
         move(at.x, at.y);
     }
     title_label_->setText(from_data(msg(session_.game, 69)));
+    first_opening_.load(this, [&] {
+        const Game& game = session_.game;
+        set_flat_button_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"));
+        set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+        set_flat_button_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"));
+        set_flat_button_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"));
+        set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+    });
     show();
     raise();
     activateWindow();

@@ -47,6 +47,7 @@ private:
     void close_clicked();
 
     Session& session_;
+    FirstOpening first_opening_;
     PictureBox* picture_;
     QLabel* title_label_;
     QLabel* name_label_;

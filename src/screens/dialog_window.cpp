@@ -62,7 +62,7 @@ DialogWindow::DialogWindow(Session& session)
 }
 
 void DialogWindow::apply_captions() {
-    set_caption(*answer_label(5), from_data(msg(session_.game, 36)));
+    answer_label(5)->setText(from_data(msg(session_.game, 36)));
     layout_labels();
 }
 

@@ -103,7 +103,10 @@ void GameScreen::apply_captions() {
     options_button_->setToolTip(from_data(msg(game, 10)));
     take_all_button_->setToolTip(from_data(msg(game, 11)));
     map_button_->setToolTip(from_data(msg(game, 72)));
+}
 
+void GameScreen::load_pictures() {
+    const Game& game = session_.game;
     bottom_bar_->set_picture(load_picture(game, "graph/interface/back6.bmp"));
     logo_->set_picture(load_picture(game, "graph/interface/hlogo.bmp"));
     set_button_picture(*map_button_, load_picture(game, "graph/interface/mapa.bmp"));
@@ -246,7 +249,10 @@ void GameScreen::closeEvent(QCloseEvent* event) {
 }
 
 void GameScreen::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) arrange();
+    if (!event->spontaneous()) {
+        first_opening_.load(this, [&] { load_pictures(); });
+        arrange();  // the logo's width places it
+    }
     QWidget::showEvent(event);
 }
 

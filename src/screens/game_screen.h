@@ -51,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void load_pictures();
     void set_hover(const QString& text);
     void items_hovered(int x);
     void exits_hovered(int x);
@@ -63,6 +64,7 @@ private:
     void take_all_clicked();
 
     Session& session_;
+    FirstOpening first_opening_;
     PictureBox* room_picture_;
     PictureBox* text_panel_;
     PictureBox* bottom_bar_;

@@ -57,9 +57,6 @@ void ItemPopup::apply_captions() {
     close_button_->setToolTip(from_data(msg(game, 12)));
     examine_button_->setToolTip(from_data(msg(game, 13)));
     take_or_talk_button_->setToolTip(from_data(msg(game, 17)));
-    set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
-    set_flat_button_picture(*take_or_talk_button_, load_picture(game, "graph/interface/pickup.bmp"));
-    set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
 }
 
 void ItemPopup::open_from_strip(int x, int y) {
@@ -74,6 +71,11 @@ void ItemPopup::open_from_strip(int x, int y) {
         move(corner.x() + offset.x, corner.y() + offset.y);
     }
 
+    // The second button's picture is read at every opening, below.
+    first_opening_.load(this, [&] {
+        set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
+        set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+    });
     const bool item = content.kind == play::PopupKind::Item;
     QImage canvas = load_picture(game, "graph/interface/back2.bmp");
     picture_->set_picture(canvas);

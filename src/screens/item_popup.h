@@ -38,6 +38,7 @@ private:
     void close_clicked();
 
     Session& session_;
+    FirstOpening first_opening_;
     PictureBox* picture_;
     QLabel* name_label_;
     QToolButton* examine_button_;

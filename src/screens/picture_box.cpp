@@ -13,17 +13,36 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage& PictureBox::canvas() {
+    make_surface();
+    return canvas_;
+}
+
+const QImage& PictureBox::canvas() const {
+    make_surface();
+    return canvas_;
+}
+
+void PictureBox::make_surface() const {
+    if (pending_size_.isEmpty()) return;
+    canvas_ = QImage(pending_size_, QImage::Format_RGB32);
+    set_desktop_resolution(canvas_);
+    canvas_.fill(Qt::black);
+    pending_size_ = QSize();
+}
+
 void PictureBox::resize_canvas(int width, int height) {
-    if (canvas_.width() != width || canvas_.height() != height) {
-        canvas_ = QImage(width, height, QImage::Format_RGB32);
-        set_desktop_resolution(canvas_);
-        canvas_.fill(Qt::black);
+    const QSize current = pending_size_.isEmpty() ? canvas_.size() : pending_size_;
+    if (current != QSize(width, height)) {
+        canvas_ = QImage();
+        pending_size_ = QSize(width, height);
     }
     resize(width, height);
     update();
 }
 
 void PictureBox::set_picture(const QImage& picture) {
+    pending_size_ = QSize();
     canvas_ = picture.convertToFormat(QImage::Format_RGB32);
     set_desktop_resolution(canvas_);
     resize(canvas_.size());
@@ -33,7 +52,7 @@ void PictureBox::set_picture(const QImage& picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    painter.drawImage(QPoint(0, 0), canvas_);
+    if (pending_size_.isEmpty()) painter.drawImage(QPoint(0, 0), canvas_);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

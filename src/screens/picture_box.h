@@ -13,8 +13,8 @@ public:
     explicit PictureBox(QWidget* parent);
 
     // The drawing surface; call update() after drawing on it.
-    QImage& canvas() { return canvas_; }
-    const QImage& canvas() const { return canvas_; }
+    QImage& canvas();
+    const QImage& canvas() const;
     // Makes the control and its drawing surface that size; a surface that changes size starts
     // black, one that keeps its size keeps its picture.
     void resize_canvas(int width, int height);
@@ -31,7 +31,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage canvas_;
+    // A surface is only made when something reads or draws on it: until then the control
+    // paints the black it would start with, and a window that is never opened costs nothing.
+    void make_surface() const;
+
+    mutable QImage canvas_;
+    mutable QSize pending_size_;  // the size of a black surface not made yet; empty when made
 };
 
 }  // namespace zorvanka::screens

@@ -85,8 +85,6 @@ void SaveLoadWindow::apply_captions() {
     load_button_->setText(from_data(msg(game, 30)));
     save_button_->setText(from_data(msg(game, 31)));
     back_button_->setText(from_data(msg(game, 32)));
-    picture_->set_picture(load_picture(game, "graph/interface/back1.bmp"));
-    picture_->resize(kWidth, kHeight);
 }
 
 void SaveLoadWindow::open_over(QWidget& opener) {
@@ -103,6 +101,10 @@ void SaveLoadWindow::open_over(QWidget& opener) {
         listed = true;
     });
     if (!listed) return;
+    first_opening_.load(&opener, [&] {
+        picture_->set_picture(load_picture(session_.game, "graph/interface/back1.bmp"));
+        picture_->resize(kWidth, kHeight);
+    });
     const QRect g = opener.frameGeometry();
     const play::Point at = play::centred_on({g.left(), g.top(), g.width(), g.height()}, kWidth, kHeight);
     move(at.x, at.y);

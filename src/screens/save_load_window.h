@@ -46,6 +46,7 @@ private:
     void close_both();
 
     Session& session_;
+    FirstOpening first_opening_;
     PictureBox* picture_;
     QLabel* title_label_;
     QLineEdit* name_box_;

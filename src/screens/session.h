@@ -91,4 +91,20 @@ void guarded(QWidget* parent, Action&& action) {
     }
 }
 
+// A window's pictures are read when it first opens, not at start, so that a window never opened
+// costs nothing. Runs `load` the first time only; an error is shown then, once, and the window
+// opens without the pictures it did not get.
+class FirstOpening {
+public:
+    template <typename Load>
+    void load(QWidget* parent, Load&& pictures) {
+        if (done_) return;
+        done_ = true;
+        guarded(parent, std::forward<Load>(pictures));
+    }
+
+private:
+    bool done_ = false;
+};
+
 }  // namespace zorvanka::screens

@@ -1,6 +1,8 @@
 // The shared control builders.
 #include "screens/widgets.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -18,6 +20,27 @@ QFont font_of(const QString& family, int pixel_height, bool bold, Slant slant) {
     font.setBold(bold);
     font.setItalic(slant == Slant::italic);
     return font;
+}
+
+// Sizes a label to its caption when it is shown, then lets go of it.
+class FitWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            static_cast<QLabel*>(watched)->adjustSize();
+        }
+        return false;
+    }
+};
+
+QObject& fit_when_shown() {
+    // Owned by the application, so that it goes with it.
+    static QObject* filter = new FitWhenShown(QCoreApplication::instance());
+    return *filter;
 }
 }  // namespace
 
@@ -44,7 +67,6 @@ void style_label(QLabel& label, QPoint place, const QFont& font, const QColor& c
     label.setAutoFillBackground(false);
     label.setTextFormat(Qt::PlainText);
     label.move(place);
-    label.adjustSize();
 }
 
 QLabel* make_label(QWidget* parent, const char* name, QPoint place, const QFont& font, const QColor& colour) {
@@ -56,7 +78,11 @@ QLabel* make_label(QWidget* parent, const char* name, QPoint place, const QFont&
 
 void set_caption(QLabel& label, const QString& caption) {
     label.setText(caption);
-    label.adjustSize();
+    if (label.isVisible()) {
+        label.adjustSize();
+    } else {
+        label.installEventFilter(&fit_when_shown());
+    }
 }
 
 QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place) {

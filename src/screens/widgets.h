@@ -22,9 +22,12 @@ QFont times(int pixel_height, bool bold, Slant slant = Slant::upright);
 
 void set_black_background(QWidget& widget);
 
-// A label that sizes itself to its caption, with a transparent background.
+// A label at its design place with a transparent background; it takes its size from the
+// caption that set_caption gives it.
 void style_label(QLabel& label, QPoint place, const QFont& font, const QColor& colour);
 QLabel* make_label(QWidget* parent, const char* name, QPoint place, const QFont& font, const QColor& colour);
+// The caption, and the label sized to it: at once when the label is on screen, else when it is
+// next shown (measuring loads the font, which a window that is not open yet does not need).
 void set_caption(QLabel& label, const QString& caption);
 
 // A 64 x 64 picture button: black, not flat, hint on hover; the picture is set later.
