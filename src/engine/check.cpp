@@ -192,6 +192,15 @@ private:
             report(file, at, what + " names " + quoted(name) + ", which is no " + called);
     }
 
+    // A field that may be left out; when given, it must name a thing of that kind. The message
+    // names the field by its key, at the line that set it.
+    void expect_field(NameKind kind, std::string_view value, const std::string& file, std::string_view key,
+                      int row, const std::string& what) {
+        if (value.empty()) return;
+        const std::string field = what.empty() ? std::string(key) : what + ": " + std::string(key);
+        expect(kind, value, file, line(file, key, row), field);
+    }
+
     enum class FileState { present, outside, missing, not_bmp };
     FileState file_state(const std::string& relative, bool picture) const {
         const fs::path path = game_path(game_, relative);
@@ -239,8 +248,7 @@ private:
             report(kAbout, 0, "no start room is given");
         else
             expect(NameKind::room, lib.start.view(), kAbout, line(kAbout, "start", 0), "start");
-        if (!lib.desc.empty())
-            expect(NameKind::text_block, lib.desc.view(), kAbout, line(kAbout, "desc", 0), "desc");
+        expect_field(NameKind::text_block, lib.desc.view(), kAbout, "desc", 0, "");
     }
 
     void check_items() {
@@ -248,10 +256,8 @@ private:
         for (int i = 1; i <= lib.itemcount; ++i) {
             const Item& item = lib.items[static_cast<std::size_t>(i)];
             const std::string what = "item " + quoted(item.id.view());
-            if (!item.desc.empty())
-                expect(NameKind::text_block, item.desc.view(), kItems, line(kItems, "desc", i), what + ": desc");
-            if (!item.pos.empty())
-                expect(NameKind::place, item.pos.view(), kItems, line(kItems, "pos", i), what + ": pos");
+            expect_field(NameKind::text_block, item.desc.view(), kItems, "desc", i, what);
+            expect_field(NameKind::place, item.pos.view(), kItems, "pos", i, what);
             const std::size_t graph_line =
                 item.graph.empty() ? line(kItems, "item", i) : line(kItems, "graph", i);
             expect_picture(item.graph.view(), kItems, graph_line, what);
@@ -269,8 +275,7 @@ private:
                 expect(NameKind::room, exit.view(), kRooms, line(kRooms, "path", r, d),
                        what + ": the exit " + kDirectionNames[d]);
             }
-            if (!room.text.empty())
-                expect(NameKind::text_block, room.text.view(), kRooms, line(kRooms, "text", r), what + ": text");
+            expect_field(NameKind::text_block, room.text.view(), kRooms, "text", r, what);
             if (!game_.switches.nograph) {
                 const std::size_t at =
                     room.graph.empty() ? line(kRooms, "room", r) : later_line(kRooms, "text", "graph", r);
@@ -291,8 +296,7 @@ private:
                        what + ": unknown trigger " + quoted(event.switch_.view()));
             if (!event.room.empty() && event.room != "any")
                 expect(NameKind::room, event.room.view(), kEvents, line(kEvents, "room", e), what + ": room");
-            if (!event.item.empty())
-                expect(NameKind::item, event.item.view(), kEvents, line(kEvents, "item", e), what + ": item");
+            expect_field(NameKind::item, event.item.view(), kEvents, "item", e, what);
             for (int k = 1; k <= event.actcount; ++k) check_action(e, k);
         }
     }
@@ -322,12 +326,9 @@ private:
         for (int n = 1; n <= lib.npccount; ++n) {
             const Npc& npc = lib.npcs[static_cast<std::size_t>(n)];
             const std::string what = "character " + quoted(npc.id.view());
-            if (!npc.pos.empty())
-                expect(NameKind::room, npc.pos.view(), kNpcs, line(kNpcs, "pos", n), what + ": pos");
-            if (!npc.dialog.empty())
-                expect(NameKind::dialog, npc.dialog.view(), kNpcs, line(kNpcs, "dialog", n), what + ": dialog");
-            if (!npc.desc.empty())
-                expect(NameKind::text_block, npc.desc.view(), kNpcs, line(kNpcs, "desc", n), what + ": desc");
+            expect_field(NameKind::room, npc.pos.view(), kNpcs, "pos", n, what);
+            expect_field(NameKind::dialog, npc.dialog.view(), kNpcs, "dialog", n, what);
+            expect_field(NameKind::text_block, npc.desc.view(), kNpcs, "desc", n, what);
             check_character_picture(npc, npc.graph.empty() ? line(kNpcs, "npc", n) : line(kNpcs, "graph", n),
                                     what);
         }
@@ -350,9 +351,7 @@ private:
         for (int d = 1; d <= lib.dialogcount; ++d) {
             const Dialog& dialog = lib.dialogs[static_cast<std::size_t>(d)];
             const std::string what = "dialog " + quoted(dialog.id.view());
-            if (!dialog.actor.empty())
-                expect(NameKind::character, dialog.actor.view(), kDialogs, line(kDialogs, "actor", d),
-                       what + ": actor");
+            expect_field(NameKind::character, dialog.actor.view(), kDialogs, "actor", d, what);
             for (int k = 1; k <= dialog.txtcount; ++k)
                 expect(NameKind::text_block, dialog.txt[static_cast<std::size_t>(k)].view(), kDialogs,
                        line(kDialogs, "txt", d, k), what + ": txt");
