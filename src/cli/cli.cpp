@@ -3,18 +3,33 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace zorvanka::cli {
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kUsage =
-    "usage: zorvanka [--game DIR]                 open the game's windows\n"
-    "       zorvanka check [--game DIR]           report every problem of the game's data\n"
-    "       zorvanka log [--game DIR]             print the diagnostic log of a load\n"
-    "       zorvanka play [--game DIR]            play the game in the terminal\n"
-    "       zorvanka walk SCRIPT [--game DIR]     run a walkthrough and check its expectations\n";
+// Each subcommand with its line of the usage text, so that the list and the dispatch agree.
+struct Subcommand {
+    std::string_view word;
+    std::string_view usage;
+    int (*run)(const Options&);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"check", "zorvanka check [--game DIR]           report every problem of the game's data", check_command},
+    {"log", "zorvanka log [--game DIR]             print the diagnostic log of a load", log_command},
+    {"play", "zorvanka play [--game DIR]            play the game in the terminal", play_command},
+    {"walk", "zorvanka walk SCRIPT [--game DIR]     run a walkthrough and check its expectations", walk_command},
+};
+
+std::string usage() {
+    std::string text = "usage: zorvanka [--game DIR]                 open the game's windows\n";
+    for (const Subcommand& sub : kSubcommands) text += "       " + std::string(sub.usage) + "\n";
+    return text;
+}
 
 fs::path executable_folder(const char* argv0) {
     std::error_code ec;
@@ -54,15 +69,13 @@ Options parse_options(const std::vector<std::string>& args, const char* argv0) {
 }
 
 int run(const Options& options) {
-    if (options.command == "check") return check_command(options);
-    if (options.command == "log") return log_command(options);
-    if (options.command == "play") return play_command(options);
-    if (options.command == "walk") return walk_command(options);
+    for (const Subcommand& sub : kSubcommands)
+        if (sub.word == options.command) return sub.run(options);
     if (options.command == "help") {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "zorvanka: unknown command '%s'\n%s", options.command.c_str(), kUsage);
+    std::fprintf(stderr, "zorvanka: unknown command '%s'\n%s", options.command.c_str(), usage().c_str());
     return 2;
 }
 

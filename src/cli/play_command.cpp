@@ -9,17 +9,6 @@
 
 namespace zorvanka::cli {
 
-namespace {
-
-std::string trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 int play_command(const Options& options) {
     if (!options.arguments.empty()) {
         std::cerr << "zorvanka: play takes no arguments besides --game DIR\n";
@@ -33,9 +22,9 @@ int play_command(const Options& options) {
     while (true) {
         std::cout << "\n> " << std::flush;
         if (!std::getline(std::cin, line)) break;
-        const std::string command = trimmed(line);
+        const std::string command = trimmed_line(line);
         if (!interactive) std::cout << command << '\n';
-        if (command.empty() || command[0] == '#') continue;
+        if (carries_no_command(command)) continue;
         if (command == "quit" || command == "exit") break;
         const LineOutcome outcome = session->run(command);
         switch (outcome.kind) {

@@ -59,12 +59,9 @@ void append_utf8(std::string& out, std::uint32_t cp) {
 
 std::string names_of_strip(const Game& game) {
     std::string text;
-    const ScreenState& screen = game.screen;
-    for (int k = 1; k <= screen.spotcount; ++k) {
-        const int row = screen.spots[k];
+    for (int k = 1; k <= game.screen.spotcount; ++k) {
         if (!text.empty()) text += ", ";
-        text += display_text(screen.spotkinds[k] == 1 ? game.library.items[row].name.view()
-                                                      : game.library.npcs[row].name.view());
+        text += display_text(play::strip_entry_name(game, k));
     }
     return text;
 }

@@ -100,6 +100,15 @@ std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\"";
 
 }  // namespace
 
+std::string trimmed_line(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = line.find_last_not_of(" \t\r");
+    return std::string(line.substr(first, last - first + 1));
+}
+
+bool carries_no_command(std::string_view line) { return line.empty() || line[0] == '#'; }
+
 const TerminalSession::Command TerminalSession::kCommands[] = {
     {"new", "new                      main menu: new game", &TerminalSession::new_},
     {"about", "about                    main menu: the game's or the author's text", &TerminalSession::about},
@@ -263,14 +272,8 @@ LineOutcome TerminalSession::open_in_popup(const Words& w, int wanted_kind) {
     const ScreenState& screen = game_.screen;
     std::vector<std::string_view> ids, names;
     for (int k = 1; k <= screen.spotcount; ++k) {
-        const int row = screen.spots[k];
-        if (screen.spotkinds[k] == 1) {
-            ids.push_back(game_.library.items[row].id.view());
-            names.push_back(game_.library.items[row].name.view());
-        } else {
-            ids.push_back(game_.library.npcs[row].id.view());
-            names.push_back(game_.library.npcs[row].name.view());
-        }
+        ids.push_back(play::strip_entry_id(game_, k));
+        names.push_back(play::strip_entry_name(game_, k));
     }
     const int index = first_match(ids, names, w.rest(0));
     if (index < 0) return refused(in_quotes(w.rest(0)) + " is not here");

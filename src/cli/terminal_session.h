@@ -14,6 +14,11 @@
 
 namespace zorvanka::cli {
 
+// A typed or scripted line with spaces, tabs and a carriage return at either end dropped.
+std::string trimmed_line(std::string_view line);
+// Whether a trimmed line is blank or a comment (it starts with '#').
+bool carries_no_command(std::string_view line);
+
 struct LineOutcome {
     enum class Kind {
         Done,         // the command ran (an error it raised was printed and noted)

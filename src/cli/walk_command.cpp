@@ -11,17 +11,6 @@
 
 namespace zorvanka::cli {
 
-namespace {
-
-std::string trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 int walk_command(const Options& options) {
     if (options.arguments.size() != 1) {
         std::cerr << "zorvanka: walk needs one script: zorvanka walk SCRIPT [--game DIR]\n";
@@ -42,8 +31,8 @@ int walk_command(const Options& options) {
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
-        const std::string line = trimmed(raw);
-        if (line.empty() || line[0] == '#') continue;
+        const std::string line = trimmed_line(raw);
+        if (carries_no_command(line)) continue;
         const bool expectation = TerminalSession::is_expectation(line);
         if (!expectation) out << "\n> " << line << '\n';
         const LineOutcome outcome = session->run(line);

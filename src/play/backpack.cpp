@@ -10,12 +10,26 @@ namespace {
 
 int selected_row(const Game& game) { return game.screen.carried[game.screen.carriedsel]; }
 
-// The popup shares the selection fields and stays usable beside the backpack, so each backpack
-// action first makes the selection name the item its frame is on.
-void select_framed_item(Game& game) {
-    const int row = selected_row(game);
+// The selection names item `row`, as a click on its cell or in the popup leaves it.
+void select_item(Game& game, int row) {
     game.state.selitem = game.library.items[row].id;
     game.state.selitemidx = static_cast<std::uint8_t>(row);
+}
+
+// The frame every button of the backpack runs in: nothing happens while nothing is carried.
+// The popup shares the selection fields and stays usable beside the backpack, so the selection
+// first names the item the frame is on; then the button's sound, the action, and the return to
+// the main menu when the action ended the game. False when nothing is carried.
+template <typename Body>
+bool on_framed_item(ScriptContext& outer, std::uint8_t effect, Body action) {
+    if (outer.game.screen.carriedcount == 0) return false;
+    select_item(outer.game, selected_row(outer.game));
+    ActionScope scope(outer);
+    ScriptContext& ctx = scope.ctx();
+    ctx.sound.play_effect(effect);
+    action(ctx, ctx.game);
+    scope.finish();
+    return true;
 }
 
 }  // namespace
@@ -38,11 +52,7 @@ void refresh_backpack(Game& game) {
     screen.carriedcount = static_cast<std::uint8_t>(rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) screen.carried[k + 1] = static_cast<std::uint8_t>(rows[k]);
     if (screen.carriedsel < 1 || screen.carriedsel > screen.carriedcount) screen.carriedsel = 1;
-    if (screen.carriedcount > 0) {
-        const int row = selected_row(game);
-        game.state.selitem = game.library.items[row].id;
-        game.state.selitemidx = static_cast<std::uint8_t>(row);
-    }
+    if (screen.carriedcount > 0) select_item(game, selected_row(game));
 }
 
 void open_backpack(ScriptContext& ctx) {
@@ -56,81 +66,56 @@ bool backpack_select(ScriptContext& ctx, int x, int y) {
     ctx.sound.play_effect(kEffectGameClick);
     const int k = backpack_cell_at(x, y);
     if (k == 0 || k > game.screen.carriedcount) return false;
-    const int row = game.screen.carried[k];
     game.screen.carriedsel = static_cast<std::uint8_t>(k);
-    game.state.selitem = game.library.items[row].id;
-    game.state.selitemidx = static_cast<std::uint8_t>(row);
+    select_item(game, game.screen.carried[k]);
     refresh_backpack(game);
     return true;
 }
 
 bool backpack_use(ScriptContext& outer, const CloseWindow& close) {
-    if (outer.game.screen.carriedcount == 0) return false;
-    select_framed_item(outer.game);
-    ActionScope scope(outer);
-    ScriptContext& ctx = scope.ctx();
-    Game& game = ctx.game;
-    ctx.sound.play_effect(kEffectUse);
-    if (close) close();
-    game.state.status = msg(game, 58);
-    raise_event(ctx, "on_use_item");
-    if (game.over) {
-        return_to_menu(ctx);
-        return true;
-    }
-    show_room(ctx);
-    scope.finish();
-    return !game.screen.game_screen_open;
+    const bool carried = on_framed_item(outer, kEffectUse, [&](ScriptContext& ctx, Game& game) {
+        if (close) close();
+        game.state.status = msg(game, 58);
+        raise_event(ctx, "on_use_item");
+        // A game that ended here goes back to the menu without a redraw.
+        if (!game.over) show_room(ctx);
+    });
+    return carried && !outer.game.screen.game_screen_open;
 }
 
 void backpack_examine(ScriptContext& outer) {
-    if (outer.game.screen.carriedcount == 0) return;
-    select_framed_item(outer.game);
-    ActionScope scope(outer);
-    ScriptContext& ctx = scope.ctx();
-    Game& game = ctx.game;
-    ctx.sound.play_effect(kEffectExamine);
-    const int row = game.state.selitemidx;
-    if (row >= 1 && row <= game.library.itemcount) {
-        const Item& item = game.library.items[row];
-        game.state.status = std::string(msg(game, 61)) + " " + item.name.str() + ".";
-        show_message(ctx, item.desc.view());
-        raise_event(ctx, "on_examine_item");
-    }
-    show_room(ctx);
-    scope.finish();
+    on_framed_item(outer, kEffectExamine, [](ScriptContext& ctx, Game& game) {
+        const int row = game.state.selitemidx;
+        if (row >= 1 && row <= game.library.itemcount) {
+            const Item& item = game.library.items[row];
+            game.state.status = std::string(msg(game, 61)) + " " + item.name.str() + ".";
+            show_message(ctx, item.desc.view());
+            raise_event(ctx, "on_examine_item");
+        }
+        show_room(ctx);
+    });
 }
 
 void backpack_drop(ScriptContext& outer) {
-    if (outer.game.screen.carriedcount == 0) return;
-    select_framed_item(outer.game);
-    ActionScope scope(outer);
-    ScriptContext& ctx = scope.ctx();
-    Game& game = ctx.game;
-    ctx.sound.play_effect(kEffectGameClick);
-    drop_carried_item(ctx, selected_row(game));
-    game.screen.carriedsel = 1;
-    show_room(ctx);
-    refresh_backpack(game);
-    scope.finish();
+    on_framed_item(outer, kEffectGameClick, [](ScriptContext& ctx, Game& game) {
+        drop_carried_item(ctx, selected_row(game));
+        game.screen.carriedsel = 1;
+        show_room(ctx);
+        refresh_backpack(game);
+    });
 }
 
 void backpack_throw(ScriptContext& outer) {
-    if (outer.game.screen.carriedcount == 0) return;
-    select_framed_item(outer.game);
-    ActionScope scope(outer);
-    ScriptContext& ctx = scope.ctx();
-    Game& game = ctx.game;
-    ctx.sound.play_effect(kEffectGameClick);
-    const int r = selected_row(game);
-    raise_event(ctx, "on_throw_item");
-    Item& item = game.library.items[r];
-    item.pos = "none";
-    game.state.status = std::string(msg(game, 53)) + " " + item.name.str() + ".";
-    game.screen.carriedsel = 1;
-    show_status(ctx);
-    refresh_backpack(game);
-    scope.finish();
+    on_framed_item(outer, kEffectGameClick, [](ScriptContext& ctx, Game& game) {
+        const int row = selected_row(game);
+        raise_event(ctx, "on_throw_item");
+        Item& item = game.library.items[row];
+        item.pos = "none";
+        game.state.status = std::string(msg(game, 53)) + " " + item.name.str() + ".";
+        game.screen.carriedsel = 1;
+        show_status(ctx);
+        refresh_backpack(game);
+    });
 }
 
 void backpack_close(ScriptContext& ctx, const CloseWindow& close) {

@@ -58,6 +58,29 @@ void build_room_lists(Game& game) {
     }
 }
 
+namespace {
+
+// The fields of items-strip entry k, from the items table or the characters table.
+template <typename Field>
+std::string_view strip_entry_field(const Game& game, int k, Field field) {
+    const ScreenState& screen = game.screen;
+    if (k < 1 || k > screen.spotcount) return {};
+    const int row = screen.spots[k];
+    if (screen.spotkinds[k] == 1) return field(game.library.items[row]);
+    if (screen.spotkinds[k] == 2) return field(game.library.npcs[row]);
+    return {};
+}
+
+}  // namespace
+
+std::string_view strip_entry_id(const Game& game, int k) {
+    return strip_entry_field(game, k, [](const auto& row) { return row.id.view(); });
+}
+
+std::string_view strip_entry_name(const Game& game, int k) {
+    return strip_entry_field(game, k, [](const auto& row) { return row.name.view(); });
+}
+
 void show_room(ScriptContext& ctx) {
     Game& game = ctx.game;
     mark_seen(game, find_room(game, game.state.room.view()));
@@ -155,10 +178,8 @@ std::optional<std::string> items_hover(const Game& game, int x) {
     const ScreenState& screen = game.screen;
     const int k = strip_slot(x);
     if (k < 1 || k > screen.spotcount) return std::nullopt;
-    const int row = screen.spots[k];
-    if (screen.spotkinds[k] == 1) return game.library.items[row].name.str();
-    if (screen.spotkinds[k] == 2) return game.library.npcs[row].name.str();
-    return std::nullopt;
+    if (screen.spotkinds[k] != 1 && screen.spotkinds[k] != 2) return std::nullopt;
+    return std::string(strip_entry_name(game, k));
 }
 
 std::optional<std::string> exits_hover(const Game& game, int x) {

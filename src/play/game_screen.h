@@ -26,6 +26,11 @@ void mark_seen(Game& game, int row);
 // room row has no things and no exits.
 void build_room_lists(Game& game);
 
+// The ID and the display name of items-strip entry k (1..spotcount): an item's or a character's,
+// as game.screen.spotkinds says; empty for any other k.
+std::string_view strip_entry_id(const Game& game, int k);
+std::string_view strip_entry_name(const Game& game, int k);
+
 // The redraw: marks the room seen, sets the room text size (unless notext), rebuilds the lists,
 // then frontend.show_room and frontend.show_status.
 void show_room(ScriptContext& ctx);

@@ -18,24 +18,16 @@ PopupContent open_popup(ScriptContext& ctx, int x, int y, int strip_left, int st
     state.popupx = static_cast<std::uint16_t>(strip_left + x);
     state.popupy = static_cast<std::uint16_t>(strip_top + y);
     const int row = game.screen.spots[k];
+    const bool item = game.screen.spotkinds[k] == 1;
+    // An item is selected as selitem, a character as selnpc; selkind says which one counts.
+    (item ? state.selitemidx : state.selnpcidx) = static_cast<std::uint8_t>(row);
+    (item ? state.selitem : state.selnpc) = strip_entry_id(game, k);
+    state.selkind = game.screen.spotkinds[k];
     content.open = true;
     content.row = row;
-    if (game.screen.spotkinds[k] == 1) {
-        const Item& item = game.library.items[row];
-        state.selitemidx = static_cast<std::uint8_t>(row);
-        state.selitem = item.id;
-        content.kind = PopupKind::Item;
-        content.name = item.name.str();
-        content.second_button_hint = 17;
-    } else {
-        const Npc& npc = game.library.npcs[row];
-        state.selnpcidx = static_cast<std::uint8_t>(row);
-        state.selnpc = npc.id;
-        content.kind = PopupKind::Character;
-        content.name = npc.name.str();
-        content.second_button_hint = 74;
-    }
-    state.selkind = game.screen.spotkinds[k];
+    content.kind = item ? PopupKind::Item : PopupKind::Character;
+    content.name = std::string(strip_entry_name(game, k));
+    content.second_button_hint = item ? 17 : 74;  // take or talk
     return content;
 }
 

@@ -10,7 +10,7 @@
 namespace zorvanka::cli {
 namespace {
 
-using testing::default_game_files;
+using testing::write_game_files;
 using testing::ScopedEnv;
 using testing::TempFolder;
 using Kind = LineOutcome::Kind;
@@ -18,10 +18,8 @@ using Kind = LineOutcome::Kind;
 class TerminalSessionTest : public ::testing::Test {
 protected:
     // The play tests' default game with `changes`; a session started on it.
-    void start(std::initializer_list<std::pair<std::string, std::string>> changes = {}) {
-        auto files = default_game_files();
-        for (const auto& [name, content] : changes) files[name] = content;
-        for (const auto& [name, content] : files) folder.write(name, content);
+    void start(testing::FileChanges changes = {}) {
+        write_game_files(folder, changes);
         options.game_folder = folder.path();
         session = std::make_unique<TerminalSession>(options, out);
         session->start();
@@ -112,6 +110,15 @@ TEST_F(TerminalSessionTest, ExpectStatusComparesTheWholeLine) {
     EXPECT_EQ(run("expect status M40").kind, Kind::Failed);
     EXPECT_EQ(run("expect pos key cellar").kind, Kind::Done);
     EXPECT_EQ(run("expect pos key").kind, Kind::Failed);
+}
+
+TEST(Lines, SpacesAtEitherEndAreDroppedAndCommentsCarryNoCommand) {
+    const std::pair<const char*, const char*> trims[] = {
+        {"  go north \t\r", "go north"}, {"\tsave  my game\r", "save  my game"}, {" \t\r ", ""}, {"", ""}};
+    for (const auto& [line, trimmed] : trims) EXPECT_EQ(trimmed_line(line), trimmed) << line;
+
+    for (const char* line : {"", "#", "# go north", "#go"}) EXPECT_TRUE(carries_no_command(line)) << line;
+    for (const char* line : {"go north", "save #1", "x"}) EXPECT_FALSE(carries_no_command(line)) << line;
 }
 
 TEST(DisplayText, KeepsUtf8AndReadsOtherBytesAsWindows1250) {

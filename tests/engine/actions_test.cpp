@@ -15,6 +15,14 @@ using testing::RulesGame;
 
 // ---- Moving -------------------------------------------------------------------------------
 
+// Two rooms joined by an open exit in direction d, with the player standing in the first.
+void way_out(RulesGame& g, std::string_view from, int d, std::string_view to) {
+    g.room(from);
+    g.room(to);
+    g.exit(from, d, to);
+    g.stand_in(from);
+}
+
 TEST(MovePlayer, RaisesTheDepartureInTheOldRoomThenArrivesWithTheDirectionsMessage) {
     const std::vector<std::pair<const char*, const char*>> ways = {
         {"on_go_north", "M40 M41"}, {"on_go_south", "M40 M42"}, {"on_go_west", "M40 M43"},
@@ -77,10 +85,7 @@ TEST(MovePlayer, IsRefusedWithoutAnEventWhenThereIsNoWayOut) {
 
 TEST(MovePlayer, AnExitClosedByItsOwnDepartureEventStillLetsThePlayerThrough) {
     RulesGame g;
-    g.room("hall");
-    g.room("cellar");
-    g.exit("hall", kDown, "cellar");
-    g.stand_in("hall");
+    way_out(g, "hall", kDown, "cellar");
     g.event("trapdoor", "on_go_down", "hall", "", {{"disable_road", "hall", "dole"}});
 
     move_player(g.ctx, kDown);
@@ -93,10 +98,7 @@ TEST(MovePlayer, AnExitClosedByItsOwnDepartureEventStillLetsThePlayerThrough) {
 
 TEST(MovePlayer, AGameEndedOnTheWayOutStillCompletesTheMove) {
     RulesGame g;
-    g.room("hall");
-    g.room("abyss");
-    g.exit("hall", kWest, "abyss");
-    g.stand_in("hall");
+    way_out(g, "hall", kWest, "abyss");
     g.event("fall", "on_go_west", "any", "", {{"loose_game", "fell", ""}});
 
     move_player(g.ctx, kWest);

@@ -5,27 +5,16 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/script.h"
-#include "support/recording.h"
+#include "support/recorded_game.h"
 
 namespace zorvanka::testing {
 
-class RulesGame {
+class RulesGame : public RecordedGame {
 public:
     RulesGame() {
         game.folder = "/games/test";
         for (int n = 1; n <= kMaxMessages; ++n) game.msg[n] = "M" + std::to_string(n);
-        game.textcolor = kSilver;
-        game.textsize = 12;
     }
-    RulesGame(const RulesGame&) = delete;
-    RulesGame& operator=(const RulesGame&) = delete;
-
-    Game game;
-    Journal journal;
-    RecordingFrontend frontend{journal};
-    RecordingSound sound{journal};
-    ScriptContext ctx{game, frontend, sound};
 
     // A room with every exit leading nowhere and closed; returns its row.
     int room(std::string_view id, std::string_view name = "") {
@@ -70,10 +59,6 @@ public:
         return event(id, trigger, room, item, {{"show_msg", id, ""}}, 0, enabled);
     }
 
-    void stand_in(std::string_view room_id) {
-        game.state.room = room_id;
-        game.state.roomidx = static_cast<std::uint8_t>(find_room(game, room_id));
-    }
     void select(std::string_view item_id) {
         game.state.selitem = item_id;
         game.state.selitemidx = static_cast<std::uint8_t>(find_item(game, item_id));

@@ -18,6 +18,15 @@ using testing::RulesGame;
 
 // ---- Which rows a trigger picks -----------------------------------------------------------
 
+// The hall and the cellar, the player in the hall, and the brass key (row 1, at `key_pos`) selected.
+void hall_with_selected_key(RulesGame& g, const char* key_pos) {
+    g.room("hall");
+    g.room("cellar");
+    g.item("key", "Brass key", key_pos);
+    g.stand_in("hall");
+    g.select("key");
+}
+
 struct PickCase {
     const char* trigger;     // raised
     const char* row_switch;  // the row's switch
@@ -37,12 +46,8 @@ class TriggerRule : public ::testing::TestWithParam<PickCase> {};
 TEST_P(TriggerRule, PicksTheRowOnlyWhenItsConditionsHold) {
     const PickCase& c = GetParam();
     RulesGame g;
-    g.room("hall");
-    g.room("cellar");
-    g.item("key", "Brass key", c.key_pos);
+    hall_with_selected_key(g, c.key_pos);
     g.item("lamp", "Lamp", "hall");
-    g.stand_in("hall");
-    g.select("key");
     g.marker("row", c.row_switch, c.row_room, c.row_item);
 
     raise_event(g.ctx, c.trigger);
@@ -159,11 +164,7 @@ class UseRule : public ::testing::TestWithParam<UseCase> {};
 TEST_P(UseRule, RunsOnlyForTheCarriedItemAndSaysSoInTheStatusLine) {
     const UseCase& c = GetParam();
     RulesGame g;
-    g.room("hall");
-    g.room("cellar");
-    g.item("key", "Brass key", c.key_pos);
-    g.stand_in("hall");
-    g.select("key");
+    hall_with_selected_key(g, c.key_pos);
     if (!c.selected) g.game.state.selitemidx = 0;
     g.game.state.status = "M58";
     g.event("use", "on_use_item", c.row_room, c.row_item, {{"show_msg", "use", ""}}, 3);

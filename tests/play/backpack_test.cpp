@@ -23,6 +23,18 @@ std::string carried_items(int count) {
     return text;
 }
 
+// A game in the hall with the backpack open, the frame on `cell`, and an empty journal, so the
+// journal then shows only what the button under test does.
+void open_backpack_in_hall(PlayGame& g, int cell = 1) {
+    g.play_in("hall");
+    open_backpack(g.ctx);
+    if (cell != 1) {
+        const Point corner = backpack_cell_origin(cell);
+        ASSERT_TRUE(backpack_select(g.ctx, corner.x + 6, corner.y + 10));
+    }
+    g.journal.clear();
+}
+
 TEST(BackpackGrid, CellsUnderThePointerUseExclusiveBounds) {
     struct Case {
         int x, y, cell;
@@ -85,10 +97,7 @@ TEST(BackpackGrid, NothingCarriedShowsMessage70AndTheScore) {
 TEST(BackpackUse, ClosesBeforeTheEventAndRedrawsAfter) {
     PlayGame g({{"game/items.dat", carried_items(2)},
                 {"game/events.dat", marker_text("used", "on_use_item", "hall", "c2")}});
-    g.play_in("hall");
-    open_backpack(g.ctx);
-    backpack_select(g.ctx, 100, 60);
-    g.journal.clear();
+    open_backpack_in_hall(g, 2);
     EXPECT_FALSE(backpack_use(g.ctx, [&] { g.journal.push_back("close backpack"); }));
     EXPECT_EQ(g.journal, (Journal{"effect 7", "close backpack", "message used", "show_room hall",
                                   "show_status M37 C2."}));
@@ -108,9 +117,7 @@ TEST(BackpackUse, ActsOnTheFramedItemEvenAfterThePopupSelectedAnother) {
 TEST(BackpackUse, AGameEndedByTheUseReturnsToTheMenu) {
     PlayGame g({{"game/items.dat", carried_items(1)},
                 {"game/events.dat", event_text("win", "on_use_item", "hall", "c1", {"win_game won"})}});
-    g.play_in("hall");
-    open_backpack(g.ctx);
-    g.journal.clear();
+    open_backpack_in_hall(g);
     EXPECT_TRUE(backpack_use(g.ctx, [&] { g.journal.push_back("close backpack"); }));
     EXPECT_EQ(g.journal, (Journal{"effect 7", "close backpack", "summary won | M73: 0", "close_game_screen",
                                   "free_icons", "load_icons", "load_music start.wav", "start_music"}));
@@ -120,9 +127,7 @@ TEST(BackpackUse, AGameEndedByTheUseReturnsToTheMenu) {
 TEST(BackpackExamine, ShowsTheDescriptionThenRaisesThenRedrawsAndStaysOpen) {
     PlayGame g({{"game/items.dat", carried_items(1)},
                 {"game/events.dat", marker_text("examined", "on_examine_item", "any", "c1")}});
-    g.play_in("hall");
-    open_backpack(g.ctx);
-    g.journal.clear();
+    open_backpack_in_hall(g);
     backpack_examine(g.ctx);
     EXPECT_EQ(g.journal, (Journal{"effect 6", "message lamp_text", "message examined", "show_room hall",
                                   "show_status M61 C1."}));
@@ -131,10 +136,7 @@ TEST(BackpackExamine, ShowsTheDescriptionThenRaisesThenRedrawsAndStaysOpen) {
 TEST(BackpackDrop, DropsTheFramedItemAndReturnsTheFrameToCellOne) {
     PlayGame g({{"game/items.dat", carried_items(3)},
                 {"game/events.dat", marker_text("dropped", "on_drop_item", "any", "c2")}});
-    g.play_in("hall");
-    open_backpack(g.ctx);
-    backpack_select(g.ctx, 100, 60);
-    g.journal.clear();
+    open_backpack_in_hall(g, 2);
     backpack_drop(g.ctx);
     EXPECT_EQ(g.journal, (Journal{"effect 3", "message dropped", "show_room hall", "show_status M68 C2."}));
     EXPECT_EQ(g.item("c2").pos, "hall");
@@ -146,14 +148,11 @@ TEST(BackpackDrop, DropsTheFramedItemAndReturnsTheFrameToCellOne) {
 TEST(BackpackThrow, TheEventSeesTheItemStillCarriedThenItLeavesTheGame) {
     PlayGame g({{"game/items.dat", carried_items(2)},
                 {"game/events.dat", marker_text("thrown", "on_throw_item", "any", "c2")}});
-    g.play_in("hall");
+    open_backpack_in_hall(g, 2);
     std::string pos_during_event;
     g.frontend.on_message = [&](const Game& game, std::string_view) {
         pos_during_event = game.library.items[find_item(game, "c2")].pos.str();
     };
-    open_backpack(g.ctx);
-    backpack_select(g.ctx, 100, 60);
-    g.journal.clear();
     backpack_throw(g.ctx);
     EXPECT_EQ(pos_during_event, "player");
     EXPECT_EQ(g.item("c2").pos, "none");

@@ -33,6 +33,13 @@ TEST(RoomLists, ItemsComeFirstThenCharactersAndTheStripHoldsEight) {
     ASSERT_EQ(two.game.screen.spotcount, 3);  // lamp, statue, then the guard
     EXPECT_EQ(two.game.screen.spotkinds[3], 2);
     EXPECT_TRUE(take_all_offered(two.game));
+    // Each entry's ID and name come from its own table; beyond the entries there is none.
+    EXPECT_EQ(strip_entry_id(two.game, 1), "lamp");
+    EXPECT_EQ(strip_entry_name(two.game, 1), "Brass Lamp");
+    EXPECT_EQ(strip_entry_id(two.game, 3), "guard");
+    EXPECT_EQ(strip_entry_name(two.game, 3), "Guard");
+    EXPECT_EQ(strip_entry_name(two.game, 4), "");
+    EXPECT_EQ(strip_entry_id(two.game, 0), "");
 }
 
 TEST(RoomLists, TakeAllIsOfferedOnlyFromTwoEntries) {

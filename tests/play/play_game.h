@@ -7,10 +7,9 @@
 #include <string>
 
 #include "engine/loading.h"
-#include "engine/script.h"
 #include "play/game_screen.h"
 #include "support/fixture.h"
-#include "support/recording.h"
+#include "support/recorded_game.h"
 
 namespace zorvanka::testing {
 
@@ -63,34 +62,32 @@ inline std::string marker_text(std::string_view id, std::string_view trigger, st
     return event_text(id, trigger, room, item, {"show_msg " + std::string(id)});
 }
 
-class PlayGame {
+// Files to lay over the default game's: name and whole content.
+using FileChanges = std::initializer_list<std::pair<std::string, std::string>>;
+
+// Writes the default game's files into `folder`, with `changes` laid over them.
+inline void write_game_files(const TempFolder& folder, FileChanges changes = {}) {
+    auto files = default_game_files();
+    for (const auto& [name, content] : changes) files[name] = content;
+    for (const auto& [name, content] : files) folder.write(name, content);
+}
+
+class PlayGame : public RecordedGame {
 public:
     // Writes the default files with `changes` laid over them, then loads everything.
-    explicit PlayGame(std::initializer_list<std::pair<std::string, std::string>> changes = {}) {
-        auto files = default_game_files();
-        for (const auto& [name, content] : changes) files[name] = content;
-        for (const auto& [name, content] : files) folder.write(name, content);
+    explicit PlayGame(FileChanges changes = {}) {
+        write_game_files(folder, changes);
         game.folder = folder.path();
         load_all_data(game);
-        game.textcolor = kSilver;
-        game.textsize = 12;
     }
-    PlayGame(const PlayGame&) = delete;
-    PlayGame& operator=(const PlayGame&) = delete;
 
     TempFolder folder;
-    Game game;
-    Journal journal;
-    RecordingFrontend frontend{journal};
-    RecordingSound sound{journal};
-    ScriptContext ctx{game, frontend, sound};
 
     // A game in progress in `room`, as a new game leaves it, with an empty journal.
     void play_in(std::string_view room) {
         reload_content(game);
         new_game_reset(game);
-        game.state.room = room;
-        game.state.roomidx = static_cast<std::uint8_t>(find_room(game, room));
+        stand_in(room);
         game.screen.game_screen_open = true;
         build_lists();
         journal.clear();

@@ -14,6 +14,14 @@ using testing::PlayGame;
 
 const char* const kGuardInHall = "npc guard\nauto no\nname Old Guard\ndialog d1\ndesc guard_text\npos hall\n";
 
+// A game in the hall with the popup open on strip slot `slot` and an empty journal, so the
+// journal then shows only what the button under test does.
+void open_popup_in_hall(PlayGame& g, int slot) {
+    g.play_in("hall");
+    ASSERT_TRUE(open_popup(g.ctx, (slot - 1) * kSlotSize, 0).open);
+    g.journal.clear();
+}
+
 TEST(PopupOpening, AnEmptySlotOnlyClicks) {
     PlayGame g;
     g.play_in("hall");
@@ -57,9 +65,7 @@ TEST(PopupOpening, ACharacterSelectsTheCharacterAndLeavesTheItemSelection) {
 
 TEST(PopupExamine, AnItemsEventRunsOnlyAfterItsMessageClosed) {
     PlayGame g({{"game/events.dat", marker_text("examined", "on_examine_item", "any", "lamp")}});
-    g.play_in("hall");
-    open_popup(g.ctx, 0, 0);
-    g.journal.clear();
+    open_popup_in_hall(g, 1);
     popup_examine(g.ctx, [&] { g.journal.push_back("close popup"); });
     EXPECT_EQ(g.journal, (Journal{"effect 6", "close popup", "message lamp_text", "message examined",
                                   "show_room hall", "show_status M61 Brass Lamp."}));
@@ -69,18 +75,14 @@ TEST(PopupExamine, AnItemsEventRunsOnlyAfterItsMessageClosed) {
 TEST(PopupExamine, ACharacterShowsItsDescriptionAndRaisesNothing) {
     PlayGame g({{"game/NPCs.dat", kGuardInHall},
                 {"game/events.dat", marker_text("examined", "on_examine_item", "any", "guard")}});
-    g.play_in("hall");
-    open_popup(g.ctx, 64 * 2, 0);
-    g.journal.clear();
+    open_popup_in_hall(g, 3);
     popup_examine(g.ctx);
     EXPECT_EQ(g.journal, (Journal{"effect 6", "message guard_text", "show_room hall", "show_status M77 Old Guard."}));
 }
 
 TEST(PopupTake, AMovableItemIsTakenWithTheTakeSound) {
     PlayGame g({{"game/events.dat", marker_text("took", "on_take_item", "any", "lamp")}});
-    g.play_in("hall");
-    open_popup(g.ctx, 0, 0);
-    g.journal.clear();
+    open_popup_in_hall(g, 1);
     popup_take_or_talk(g.ctx, [&] { g.journal.push_back("close popup"); });
     EXPECT_EQ(g.journal, (Journal{"message took", "effect 4", "close popup", "show_room hall",
                                   "show_status M48 Brass Lamp."}));
@@ -89,9 +91,7 @@ TEST(PopupTake, AMovableItemIsTakenWithTheTakeSound) {
 
 TEST(PopupTake, AFixedItemStaysWithoutTheTakeSound) {
     PlayGame g;
-    g.play_in("hall");
-    open_popup(g.ctx, 64, 0);
-    g.journal.clear();
+    open_popup_in_hall(g, 2);
     popup_take_or_talk(g.ctx);
     EXPECT_EQ(g.journal, (Journal{"show_room hall", "show_status M50"}));
     EXPECT_EQ(g.item("statue").pos, "hall");
@@ -99,9 +99,7 @@ TEST(PopupTake, AFixedItemStaysWithoutTheTakeSound) {
 
 TEST(PopupTalk, OpensTheConversationAndLeavesMessage75ForTheNextRedraw) {
     PlayGame g({{"game/NPCs.dat", kGuardInHall}});
-    g.play_in("hall");
-    open_popup(g.ctx, 64 * 2, 0);
-    g.journal.clear();
+    open_popup_in_hall(g, 3);
     popup_take_or_talk(g.ctx, [&] { g.journal.push_back("close popup"); });
     EXPECT_EQ(g.journal, (Journal{"effect 3", "close popup", "show_dialog " + std::to_string(find_dialog(g.game, "d1")) + ":1",
                                   "show_room hall", "show_status M76"}));
