@@ -57,6 +57,11 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// A list line of the room; the strip or the exits row may be empty, and the line says so.
+std::string listed(std::string items, std::string_view when_empty) {
+    return items.empty() ? std::string(when_empty) : items;
+}
+
 std::string names_of_strip(const Game& game) {
     std::string text;
     for (int k = 1; k <= game.screen.spotcount; ++k) {
@@ -125,13 +130,13 @@ void TerminalFrontend::show_room(const Game& game) {
         if (!game.switches.notext)
             for (const std::string& line : block_lines(game, room.text.view())) out_ << line << '\n';
     }
-    out_ << display_text(msg(game, 6)) << ": " << names_of_strip(game) << '\n';
+    out_ << display_text(msg(game, 6)) << ": " << listed(names_of_strip(game), "nothing") << '\n';
     std::string exits;
     for (int k = 1; k <= game.screen.dircount; ++k) {
         if (!exits.empty()) exits += ", ";
         exits += display_text(play::direction_name(game, game.screen.dirlist[k]));
     }
-    out_ << display_text(msg(game, 7)) << ": " << exits << '\n';
+    out_ << display_text(msg(game, 7)) << ": " << listed(exits, "none") << '\n';
 }
 
 void TerminalFrontend::show_status(const Game& game) {

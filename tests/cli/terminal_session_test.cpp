@@ -112,6 +112,18 @@ TEST_F(TerminalSessionTest, ExpectStatusComparesTheWholeLine) {
     EXPECT_EQ(run("expect pos key").kind, Kind::Failed);
 }
 
+TEST_F(TerminalSessionTest, ARoomWithoutThingsOrWithoutExitsSaysSo) {
+    // The hall holds nothing; the cellar holds the key and the guard but has no way out.
+    start({{"game/items.dat", "item key\nname Key\ndesc key_text\npos cellar\nmov yes\n"},
+           {"game/rooms.dat", "room hall\nname Great Hall\ntext hall_text\npath n e cellar\n"
+                              "room cellar\nname Cellar\ntext cellar_text\n"}});
+    run("new");
+    EXPECT_NE(out.str().find("\nM6: nothing\nM7: M62\n"), std::string::npos) << out.str();
+    out.str("");
+    run("go north");
+    EXPECT_NE(out.str().find("\nM6: Key, Old Guard\nM7: none\n"), std::string::npos) << out.str();
+}
+
 TEST(Lines, SpacesAtEitherEndAreDroppedAndCommentsCarryNoCommand) {
     const std::pair<const char*, const char*> trims[] = {
         {"  go north \t\r", "go north"}, {"\tsave  my game\r", "save  my game"}, {" \t\r ", ""}, {"", ""}};
