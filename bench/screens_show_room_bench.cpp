@@ -6,7 +6,7 @@
 
 #include "play/game_screen.h"
 #include "screens/game_screen.h"
-#include "support/offscreen_main.h"
+#include "screens_bench_main.h"
 #include "support/screen_game.h"
 
 using namespace zorvanka;
@@ -15,9 +15,7 @@ using namespace zorvanka::testing;
 namespace {
 
 void redraw(benchmark::State& state, bool fullscreen, bool repaint) {
-    ClientSettings settings;
-    settings.fullscreen = fullscreen;
-    ScreenGame g({}, settings);
+    ScreenGame g({}, ClientSettings::with_fullscreen(fullscreen));
     g.start_new_game();
     auto& screen = g.program->game_screen();
     QApplication::processEvents();
@@ -41,11 +39,4 @@ BENCHMARK(BM_ShowRoomAndRepaint_1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    use_offscreen_screen(1920, 1080);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZORVANKA_SCREENS_BENCH_MAIN()

@@ -11,7 +11,7 @@
 #include "screens/game_screen.h"
 #include "screens/item_popup.h"
 #include "screens/picture_box.h"
-#include "support/offscreen_main.h"
+#include "screens_bench_main.h"
 #include "support/screen_game.h"
 
 using namespace zorvanka;
@@ -95,11 +95,4 @@ BENCHMARK(BM_ShowMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    use_offscreen_screen(1920, 1080);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZORVANKA_SCREENS_BENCH_MAIN()

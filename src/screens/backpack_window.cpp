@@ -1,7 +1,6 @@
 // The backpack window's controls, its drawing and its handlers; the rules are the play layer's.
 #include "screens/backpack_window.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -41,13 +40,9 @@ BackpackWindow::BackpackWindow(Session& session)
     setObjectName(QStringLiteral("backpackWindow"));
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
-    // A companion of the game screen: it goes when the game screen is closed.
-    if (session_.game_screen) session_.game_screen->installEventFilter(this);
+    hide_with(*this, session_.game_screen);
 
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("backpackPicture"));
-    picture_->move(0, 0);
-    picture_->resize_canvas(kWidth, kHeight);
+    picture_ = make_picture_box(this, "backpackPicture", {0, 0, kWidth, kHeight});
 
     title_label_ = make_label(this, "titleLabel", {144, 16}, arial(19, true), kTitleGreen);
     title_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -56,11 +51,11 @@ BackpackWindow::BackpackWindow(Session& session)
     name_label_ = make_label(this, "nameLabel", {192, 320}, arial(16, true), Qt::black);
     score_label_ = make_label(this, "scoreLabel", {32, 320}, arial(16, true), Qt::black);
 
-    use_button_ = make_flat_picture_button(this, "useButton", {440, 24});
-    examine_button_ = make_flat_picture_button(this, "examineButton", {440, 88});
-    drop_button_ = make_flat_picture_button(this, "dropButton", {440, 152});
-    throw_button_ = make_flat_picture_button(this, "throwButton", {440, 216});
-    close_button_ = make_flat_picture_button(this, "closeButton", {440, 280});
+    use_button_ = make_picture_button(this, "useButton", {440, 24}, ButtonFace::flat);
+    examine_button_ = make_picture_button(this, "examineButton", {440, 88}, ButtonFace::flat);
+    drop_button_ = make_picture_button(this, "dropButton", {440, 152}, ButtonFace::flat);
+    throw_button_ = make_picture_button(this, "throwButton", {440, 216}, ButtonFace::flat);
+    close_button_ = make_picture_button(this, "closeButton", {440, 280}, ButtonFace::flat);
     use_button_->setToolTip(QStringLiteral("Použi"));
     examine_button_->setToolTip(QStringLiteral("Preskúmaj"));
     drop_button_->setToolTip(QStringLiteral("Polož"));
@@ -75,11 +70,6 @@ BackpackWindow::BackpackWindow(Session& session)
     connect(close_button_, &QToolButton::clicked, this, &BackpackWindow::close_clicked);
 }
 
-bool BackpackWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == session_.game_screen && event->type() == QEvent::Hide && !event->spontaneous()) hide();
-    return QWidget::eventFilter(watched, event);
-}
-
 void BackpackWindow::apply_captions() {
     const Game& game = session_.game;
     use_button_->setToolTip(from_data(msg(game, 14)));
@@ -92,19 +82,15 @@ void BackpackWindow::apply_captions() {
 void BackpackWindow::open() {
     auto ctx = session_.context();
     play::open_backpack(ctx);
-    if (session_.game_screen) {
-        const QRect opener = session_.game_screen->frameGeometry();
-        const play::Point at = play::centred_on({opener.left(), opener.top(), opener.width(), opener.height()}, kWidth, kHeight);
-        move(at.x, at.y);
-    }
+    if (session_.game_screen) centre_on(*this, session_.game_screen->frameGeometry());
     title_label_->setText(from_data(msg(session_.game, 69)));
     first_opening_.load(this, [&] {
         const Game& game = session_.game;
-        set_flat_button_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"));
-        set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
-        set_flat_button_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"));
-        set_flat_button_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"));
-        set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+        set_button_picture(*use_button_, load_picture(game, "graph/interface/use.bmp"), ButtonFace::flat);
+        set_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"), ButtonFace::flat);
+        set_button_picture(*drop_button_, load_picture(game, "graph/interface/drop.bmp"), ButtonFace::flat);
+        set_button_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"), ButtonFace::flat);
+        set_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"), ButtonFace::flat);
     });
     show();
     raise();
@@ -115,8 +101,7 @@ void BackpackWindow::open() {
 void BackpackWindow::redraw() {
     const Game& game = session_.game;
     const ScreenState& screen = game.screen;
-    picture_->set_picture(load_picture(game, "graph/interface/back3.bmp"));
-    picture_->resize(kWidth, kHeight);
+    picture_->set_background(load_picture(game, "graph/interface/back3.bmp"));
     {
         QPainter painter(&picture_->canvas());
         for (int k = 1; k <= screen.carriedcount; ++k) {

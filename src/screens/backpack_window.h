@@ -35,9 +35,6 @@ public:
     QToolButton* throw_button() const { return throw_button_; }
     QToolButton* close_button() const { return close_button_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void grid_released(int x, int y);
     void use_clicked();

@@ -1,33 +1,49 @@
 // The companion windows' shared helpers.
 #include "screens/companion_window.h"
 
-#include <QImage>
-#include <QToolButton>
+#include <QEvent>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
-#include "screens/widgets.h"
+#include "play/layout.h"
 
 namespace zorvanka::screens {
 
-QToolButton* make_flat_picture_button(QWidget* parent, const char* name, QPoint place) {
-    QToolButton* button = make_picture_button(parent, name, place);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { background: transparent; border: 1px solid transparent; }"
-        "QToolButton:hover { border: 1px solid #808080; }"
-        "QToolButton:pressed { border: 1px solid #404040; }"));
-    return button;
-}
+namespace {
 
-void set_flat_button_picture(QToolButton& button, const QImage& picture) {
-    set_button_picture(button, picture);
-    button.setIconSize(picture.size().boundedTo(QSize(62, 62)));
+// Owned by the companion it hides; watches the game screen.
+class HideWith : public QObject {
+public:
+    HideWith(QWidget& window, QWidget& game_screen) : QObject(&window), window_(window), game_screen_(game_screen) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &game_screen_ && event->type() == QEvent::Hide && !event->spontaneous()) window_.hide();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QWidget& game_screen_;
+};
+
+}  // namespace
+
+void centre_on(QWidget& window, const QRect& opener) {
+    const play::Point at = play::centred_on({opener.left(), opener.top(), opener.width(), opener.height()},
+                                            window.width(), window.height());
+    window.move(at.x, at.y);
 }
 
 void keep_above(QWidget& window, const QWidget* opener) {
     if (!opener || !opener->windowHandle()) return;
     if (!window.windowHandle()) window.winId();
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(opener->windowHandle());
+}
+
+void hide_with(QWidget& window, QWidget* game_screen) {
+    if (game_screen) game_screen->installEventFilter(new HideWith(window, *game_screen));
 }
 
 }  // namespace zorvanka::screens

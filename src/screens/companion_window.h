@@ -1,23 +1,21 @@
-// Helpers shared by the windows that open beside the game screen: flat picture buttons over a
-// background picture, and staying above the window that opened them.
+// Helpers shared by the windows that open over another one: placing them centred on it,
+// staying above it, and going when the game screen is closed.
 #pragma once
 
-#include <QPoint>
-
-class QImage;
-class QToolButton;
+class QRect;
 class QWidget;
 
 namespace zorvanka::screens {
 
-// A 64 x 64 picture button without a face of its own: the window's background picture shows
-// around its picture; a thin outline shows where the pointer is.
-QToolButton* make_flat_picture_button(QWidget* parent, const char* name, QPoint place);
-// Its picture, transparent on the colour of the picture's pixel (1, 1).
-void set_flat_button_picture(QToolButton& button, const QImage& picture);
+// Moves `window` (at its fixed size) so that it is centred on the area `opener` covers.
+void centre_on(QWidget& window, const QRect& opener);
 
 // Keeps `window` above `opener` (and only above it) on desktops that stack windows, so that a
 // click on the game screen does not bury it.
 void keep_above(QWidget& window, const QWidget* opener);
+
+// Hides `window` whenever the program hides `game_screen` (not when the desktop minimises it),
+// so that no companion of a finished game stays over the main menu.
+void hide_with(QWidget& window, QWidget* game_screen);
 
 }  // namespace zorvanka::screens

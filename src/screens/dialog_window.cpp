@@ -37,15 +37,9 @@ DialogWindow::DialogWindow(Session& session)
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
 
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("dialogPicture"));
-    picture_->move(0, 0);
-    picture_->resize_canvas(kWidth, kHeight);
+    picture_ = make_picture_box(this, "dialogPicture", {0, 0, kWidth, kHeight});
 
-    portrait_ = new PictureBox(this);
-    portrait_->setObjectName(QStringLiteral("portrait"));
-    portrait_->move(kPortraitPlace);
-    portrait_->resize_canvas(kPortraitSize, kPortraitSize);
+    portrait_ = make_picture_box(this, "portrait", {kPortraitPlace, QSize(kPortraitSize, kPortraitSize)});
 
     speaker_label_ = make_label(this, "speakerLabel", {168, 32}, times(19, false, Slant::italic), Qt::red);
 
@@ -78,8 +72,7 @@ void DialogWindow::show_node() {
     const play::DialogNodeView view = play::dialog_node_view(game);
 
     const QImage background = load_picture(game, "graph/interface/back7.bmp");
-    picture_->set_picture(background);
-    picture_->resize(kWidth, kHeight);
+    picture_->set_background(background);
 
     // The portrait's transparent parts show the window's background, not an earlier speaker.
     QImage& portrait = portrait_->canvas();

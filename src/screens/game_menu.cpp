@@ -1,11 +1,9 @@
 // The in-game menu's controls and handlers; what each button does is the play layer's.
 #include "screens/game_menu.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "play/layout.h"
 #include "play/menus.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
@@ -22,7 +20,6 @@ namespace {
 
 constexpr int kWidth = 515;
 constexpr int kHeight = 360;
-const QColor kMaroon(0x80, 0x00, 0x00);
 
 }  // namespace
 
@@ -50,13 +47,9 @@ GameMenu::GameMenu(Session& session)
     set_black_background(*this);
     setFont(arial(13, true));
     setFixedSize(kWidth, kHeight);
-    // A companion of the game screen: it goes when the game screen is closed.
-    if (session_.game_screen) session_.game_screen->installEventFilter(this);
+    hide_with(*this, session_.game_screen);
 
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("menuPicture"));
-    picture_->move(0, 0);
-    picture_->resize_canvas(kWidth, kHeight);
+    picture_ = make_picture_box(this, "menuPicture", {0, 0, kWidth, kHeight});
 
     back_button_ = make_menu_button(this, "backButton", {160, 80});
     save_load_button_ = make_menu_button(this, "saveLoadButton", {160, 128});
@@ -73,11 +66,6 @@ GameMenu::GameMenu(Session& session)
     connect(end_button_, &QPushButton::clicked, this, &GameMenu::end_clicked);
 }
 
-bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == session_.game_screen && event->type() == QEvent::Hide && !event->spontaneous()) hide();
-    return QWidget::eventFilter(watched, event);
-}
-
 void GameMenu::apply_captions() {
     const Game& game = session_.game;
     back_button_->setText(from_data(msg(game, 18)));
@@ -89,11 +77,7 @@ void GameMenu::apply_captions() {
 void GameMenu::open() {
     auto ctx = session_.context();
     play::open_game_menu(ctx);
-    if (session_.game_screen) {
-        const QRect opener = session_.game_screen->frameGeometry();
-        const play::Point at = play::centred_on({opener.left(), opener.top(), opener.width(), opener.height()}, kWidth, kHeight);
-        move(at.x, at.y);
-    }
+    if (session_.game_screen) centre_on(*this, session_.game_screen->frameGeometry());
     keep_above(*this, session_.game_screen);
     show();
     raise();
@@ -104,8 +88,7 @@ void GameMenu::showEvent(QShowEvent* event) {
     // The background is read again at every showing.
     if (!event->spontaneous()) {
         guarded(this, [&] {
-            picture_->set_picture(load_picture(session_.game, "graph/interface/back1.bmp"));
-            picture_->resize(kWidth, kHeight);
+            picture_->set_background(load_picture(session_.game, "graph/interface/back1.bmp"));
         });
     }
     QWidget::showEvent(event);

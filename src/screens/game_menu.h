@@ -31,7 +31,6 @@ public:
     QPushButton* end_button() const { return end_button_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

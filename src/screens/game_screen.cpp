@@ -37,11 +37,7 @@ constexpr Qt::WindowFlags kWindowedFlags = Qt::Window | Qt::CustomizeWindowHint 
 constexpr Qt::WindowFlags kFullScreenFlags = Qt::Window | Qt::FramelessWindowHint;
 
 PictureBox* make_picture(QWidget* parent, const char* name, const play::Rect& place) {
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->move(place.left, place.top);
-    box->resize_canvas(place.width, place.height);
-    return box;
+    return make_picture_box(parent, name, {place.left, place.top, place.width, place.height});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The room-item popup's controls, its placing beside the game screen and its three buttons.
 #include "screens/item_popup.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -29,27 +28,18 @@ ItemPopup::ItemPopup(Session& session)
     setObjectName(QStringLiteral("itemPopup"));
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
-    // A companion of the game screen: it goes when the game screen is closed.
-    if (session_.game_screen) session_.game_screen->installEventFilter(this);
+    hide_with(*this, session_.game_screen);
 
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("popupPicture"));
-    picture_->move(0, 0);
-    picture_->resize_canvas(kWidth, kHeight);
+    picture_ = make_picture_box(this, "popupPicture", {0, 0, kWidth, kHeight});
 
     name_label_ = make_label(this, "nameLabel", {93, 17}, arial(21, true), Qt::black);
-    examine_button_ = make_flat_picture_button(this, "examineButton", {136, 103});
-    take_or_talk_button_ = make_flat_picture_button(this, "takeOrTalkButton", {208, 103});
-    close_button_ = make_flat_picture_button(this, "closeButton", {21, 104});
+    examine_button_ = make_picture_button(this, "examineButton", {136, 103}, ButtonFace::flat);
+    take_or_talk_button_ = make_picture_button(this, "takeOrTalkButton", {208, 103}, ButtonFace::flat);
+    close_button_ = make_picture_button(this, "closeButton", {21, 104}, ButtonFace::flat);
 
     connect(examine_button_, &QToolButton::clicked, this, &ItemPopup::examine_clicked);
     connect(take_or_talk_button_, &QToolButton::clicked, this, &ItemPopup::take_or_talk_clicked);
     connect(close_button_, &QToolButton::clicked, this, &ItemPopup::close_clicked);
-}
-
-bool ItemPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == session_.game_screen && event->type() == QEvent::Hide && !event->spontaneous()) hide();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ItemPopup::apply_captions() {
@@ -73,13 +63,11 @@ void ItemPopup::open_from_strip(int x, int y) {
 
     // The second button's picture is read at every opening, below.
     first_opening_.load(this, [&] {
-        set_flat_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"));
-        set_flat_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"));
+        set_button_picture(*examine_button_, load_picture(game, "graph/interface/examine.bmp"), ButtonFace::flat);
+        set_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"), ButtonFace::flat);
     });
     const bool item = content.kind == play::PopupKind::Item;
-    QImage canvas = load_picture(game, "graph/interface/back2.bmp");
-    picture_->set_picture(canvas);
-    picture_->resize(kWidth, kHeight);
+    picture_->set_background(load_picture(game, "graph/interface/back2.bmp"));
     {
         QPainter painter(&picture_->canvas());
         const QImage& object = item ? session_.icons.itempic(content.row) : session_.icons.npcicon(content.row);
@@ -87,8 +75,8 @@ void ItemPopup::open_from_strip(int x, int y) {
     }
     picture_->update();
     set_caption(*name_label_, from_data(content.name));
-    set_flat_button_picture(*take_or_talk_button_,
-                     load_picture(game, item ? "graph/interface/pickup.bmp" : "graph/interface/talk.bmp"));
+    set_button_picture(*take_or_talk_button_,
+                     load_picture(game, item ? "graph/interface/pickup.bmp" : "graph/interface/talk.bmp"), ButtonFace::flat);
     take_or_talk_button_->setToolTip(from_data(msg(game, content.second_button_hint)));
 
     keep_above(*this, session_.game_screen);

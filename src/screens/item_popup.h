@@ -29,9 +29,6 @@ public:
     QToolButton* take_or_talk_button() const { return take_or_talk_button_; }
     QToolButton* close_button() const { return close_button_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void examine_clicked();
     void take_or_talk_clicked();

@@ -45,15 +45,8 @@ MainMenu::MainMenu(Session& session) : session_(session) {
     author_label_ = make_label(this, "authorLabel", {121, 48}, arial(21, true), kBlue);
     version_label_ = make_label(this, "versionLabel", {656, 53}, arial(16, true), kBlue);
 
-    logo_ = new PictureBox(this);
-    logo_->setObjectName(QStringLiteral("logo"));
-    logo_->setGeometry(137, 88, 90, 90);
-    logo_->resize_canvas(90, 90);
-
-    text_box_ = new PictureBox(this);
-    text_box_->setObjectName(QStringLiteral("textBox"));
-    text_box_->move(56, 416);
-    text_box_->resize_canvas(640, 248);
+    logo_ = make_picture_box(this, "logo", {137, 88, 90, 90});
+    text_box_ = make_picture_box(this, "textBox", {56, 416, 640, 248});
 
     new_game_button_ = make_button(this, "newGameButton", "Nová hra", {16, 88});
     load_button_ = make_button(this, "loadButton", "Nahrať", {16, 144});

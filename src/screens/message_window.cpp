@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "engine/sound.h"
-#include "play/layout.h"
 #include "screens/click_label.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
@@ -29,10 +29,7 @@ MessageWindow::MessageWindow(Session& session)
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
 
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("messagePicture"));
-    picture_->move(0, 0);
-    picture_->resize_canvas(kWidth, kHeight);
+    picture_ = make_picture_box(this, "messagePicture", {0, 0, kWidth, kHeight});
 
     first_line_ = make_label(this, "firstLine", {248, 328}, arial(13, true), kMaroon);
     score_label_ = make_label(this, "scoreLine", {248, 344}, arial(13, true), kMaroon);
@@ -67,12 +64,7 @@ void MessageWindow::show_message(std::string_view block, std::string_view score_
     draw_text_block(picture_->canvas(), 0, 0, block, session_.game);
     picture_->update();
 
-    const QWidget* opener = session_.game_screen ? static_cast<const QWidget*>(session_.game_screen) : nullptr;
-    if (opener) {
-        const QRect g = opener->geometry();
-        const auto at = play::centred_on({g.left(), g.top(), g.width(), g.height()}, kWidth, kHeight);
-        move(at.x, at.y);
-    }
+    if (session_.game_screen) centre_on(*this, session_.game_screen->geometry());
     exec();
 }
 

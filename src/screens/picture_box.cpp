@@ -49,6 +49,20 @@ void PictureBox::set_picture(const QImage& picture) {
     update();
 }
 
+void PictureBox::set_background(const QImage& picture) {
+    const QSize size = this->size();
+    set_picture(picture);
+    resize(size);
+}
+
+PictureBox* make_picture_box(QWidget* parent, const char* name, const QRect& place) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->move(place.topLeft());
+    box->resize_canvas(place.width(), place.height());
+    return box;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);

@@ -20,6 +20,8 @@ public:
     void resize_canvas(int width, int height);
     // Shows a picture and sizes the control to it (an image that sizes itself to its picture).
     void set_picture(const QImage& picture);
+    // Shows a picture from the top-left corner and keeps the control's size (a background).
+    void set_background(const QImage& picture);
 
 signals:
     void pointer_moved(int x, int y);
@@ -38,5 +40,8 @@ private:
     mutable QImage canvas_;
     mutable QSize pending_size_;  // the size of a black surface not made yet; empty when made
 };
+
+// A picture control at `place` with a black surface of that size.
+PictureBox* make_picture_box(QWidget* parent, const char* name, const QRect& place);
 
 }  // namespace zorvanka::screens

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "engine/sound.h"
-#include "play/layout.h"
 #include "play/menus.h"
+#include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_menu.h"
 #include "screens/icon_set.h"
@@ -36,10 +36,7 @@ SaveLoadWindow::SaveLoadWindow(Session& session)
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
 
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("saveLoadPicture"));
-    picture_->move(0, 0);
-    picture_->resize_canvas(kWidth, kHeight);
+    picture_ = make_picture_box(this, "saveLoadPicture", {0, 0, kWidth, kHeight});
 
     title_label_ = make_label(this, "titleLabel", {152, 16}, arial(16, false), Qt::yellow);
     set_caption(*title_label_, QStringLiteral("Nahrať/uložiť aktuálnu pozíciu v hre"));
@@ -102,12 +99,9 @@ void SaveLoadWindow::open_over(QWidget& opener) {
     });
     if (!listed) return;
     first_opening_.load(&opener, [&] {
-        picture_->set_picture(load_picture(session_.game, "graph/interface/back1.bmp"));
-        picture_->resize(kWidth, kHeight);
+        picture_->set_background(load_picture(session_.game, "graph/interface/back1.bmp"));
     });
-    const QRect g = opener.frameGeometry();
-    const play::Point at = play::centred_on({g.left(), g.top(), g.width(), g.height()}, kWidth, kHeight);
-    move(at.x, at.y);
+    centre_on(*this, opener.frameGeometry());
     name_box_->setFocus();
     exec();
 }

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "play/layout.h"
 #include "play/menus.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
@@ -92,9 +91,7 @@ void SettingsWindow::open_over(QWidget& opener) {
         fullscreen_box_->setChecked(settings.fullscreen);
         setscreen_box_->setChecked(settings.setscreen);
         staticicons_box_->setChecked(settings.staticicons);
-        const QRect g = opener.frameGeometry();
-        const play::Point at = play::centred_on({g.left(), g.top(), g.width(), g.height()}, kWidth, kHeight);
-        move(at.x, at.y);
+        centre_on(*this, opener.frameGeometry());
         keep_above(*this, &opener);
         show();
         raise();

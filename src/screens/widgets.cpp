@@ -85,23 +85,27 @@ void set_caption(QLabel& label, const QString& caption) {
     }
 }
 
-QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place) {
+QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place, ButtonFace face) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place.x(), place.y(), 64, 64);
     button->setIconSize(QSize(60, 60));
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { background: black; border: 1px solid #303030; }"
-        "QToolButton:hover { border: 1px solid #808080; }"
-        "QToolButton:pressed { border: 1px solid #c0c0c0; background: #101010; }"));
+    button->setStyleSheet(face == ButtonFace::black
+                              ? QStringLiteral("QToolButton { background: black; border: 1px solid #303030; }"
+                                               "QToolButton:hover { border: 1px solid #808080; }"
+                                               "QToolButton:pressed { border: 1px solid #c0c0c0; background: #101010; }")
+                              : QStringLiteral("QToolButton { background: transparent; border: 1px solid transparent; }"
+                                               "QToolButton:hover { border: 1px solid #808080; }"
+                                               "QToolButton:pressed { border: 1px solid #404040; }"));
     return button;
 }
 
-void set_button_picture(QToolButton& button, const QImage& picture) {
+void set_button_picture(QToolButton& button, const QImage& picture, ButtonFace face) {
     const QImage transparent = with_transparent_key(picture, QPoint(1, 1));
-    button.setIconSize(transparent.size().boundedTo(QSize(60, 60)));
+    const int largest = face == ButtonFace::black ? 60 : 62;
+    button.setIconSize(transparent.size().boundedTo(QSize(largest, largest)));
     button.setIcon(QIcon(QPixmap::fromImage(transparent)));
 }
 

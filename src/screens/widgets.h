@@ -30,9 +30,14 @@ QLabel* make_label(QWidget* parent, const char* name, QPoint place, const QFont&
 // next shown (measuring loads the font, which a window that is not open yet does not need).
 void set_caption(QLabel& label, const QString& caption);
 
-// A 64 x 64 picture button: black, not flat, hint on hover; the picture is set later.
-QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place);
-// Button pictures are transparent on the colour of their pixel (1, 1).
-void set_button_picture(QToolButton& button, const QImage& picture);
+// A black face stands out on the game screen; a flat one lets the window's background picture
+// show around the button's picture, with a thin outline where the pointer is.
+enum class ButtonFace { black, flat };
+
+// A 64 x 64 picture button, hint on hover; the picture is set later.
+QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place, ButtonFace face = ButtonFace::black);
+// Button pictures are transparent on the colour of their pixel (1, 1); a flat face leaves them
+// a little more room.
+void set_button_picture(QToolButton& button, const QImage& picture, ButtonFace face = ButtonFace::black);
 
 }  // namespace zorvanka::screens

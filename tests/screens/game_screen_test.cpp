@@ -1,5 +1,7 @@
 // The game screen through its real widgets: a new game, both window modes, the strips in both
 // layouts, hover names, exit clicks, examine and take-all.
+#include <filesystem>
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -74,9 +76,7 @@ private slots:
             {true, {1920, 1080}, {1137, 72, 773, 432}, 38, 50, 14},
         };
         for (const Case& c : cases) {
-            ClientSettings settings;
-            settings.fullscreen = c.fullscreen;
-            ScreenGame g({}, settings);
+            ScreenGame g({}, ClientSettings::with_fullscreen(c.fullscreen));
             g.start_new_game();
             auto& screen = g.program->game_screen();
             QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -234,6 +234,27 @@ private slots:
         QTest::mouseClick(screen.exits_strip(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(g.game().state.room.str(), std::string("cellar"));
         QCOMPARE(screen.room_name()->text(), QStringLiteral("Cellar"));
+        QCOMPARE(closer.seen.size(), std::size_t(1));
+    }
+
+    // The buttons' pictures are read when the game screen first opens: a missing one is not
+    // an error of the start-up; it is reported once, when the screen opens, and the game goes on.
+    void a_missing_button_picture_is_reported_when_the_screen_first_opens() {
+        ModalCloser closer;
+        ScreenGame g;
+        QCOMPARE(closer.seen.size(), std::size_t(0));
+        std::filesystem::remove(g.folder.path() / "graph/interface/mapa.bmp");
+        g.start_new_game();
+        auto& screen = g.program->game_screen();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(closer.seen.size(), std::size_t(1));
+        QCOMPARE(closer.seen[0].text, QStringLiteral("graph/interface/mapa.bmp: cannot read this picture"));
+        QVERIFY(screen.map_button()->icon().isNull());
+        QCOMPARE(screen.room_name()->text(), QStringLiteral("Great Hall"));
+        // Opening it again does not read them again.
+        screen.close_screen();
+        g.start_new_game();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
         QCOMPARE(closer.seen.size(), std::size_t(1));
     }
 

@@ -44,9 +44,7 @@ private slots:
             int below_top;  // offset from the game screen's top
         };
         for (const Case c : {Case{false, 310}, Case{true, 280}}) {
-            ClientSettings settings;
-            settings.fullscreen = c.fullscreen;
-            ScreenGame g({}, settings);
+            ScreenGame g({}, ClientSettings::with_fullscreen(c.fullscreen));
             g.start_new_game();
             auto& screen = g.program->game_screen();
             QVERIFY(QTest::qWaitForWindowExposed(&screen));

@@ -55,6 +55,13 @@ struct ClientSettings {
     bool intro = false;
     bool sfx = true;
     bool staticicons = false;
+
+    // The defaults in full screen, or windowed.
+    static ClientSettings with_fullscreen(bool on) {
+        ClientSettings settings;
+        settings.fullscreen = on;
+        return settings;
+    }
 };
 
 // The whole program on a fixture game: the nine windows, a recording sound.
