@@ -32,7 +32,7 @@ QImage cut(const QImage& source, QRect area) {
     QPainter painter(&piece);
     painter.drawImage(QPoint(0, 0), source, area);
     painter.end();
-    return with_transparent_corner(piece);
+    return with_transparent_corner(std::move(piece));
 }
 
 }  // namespace
@@ -46,9 +46,15 @@ QImage load_picture(const Game& game, std::string_view relative) {
     return picture;
 }
 
-QImage with_transparent_key(const QImage& picture, QPoint key) {
-    // Pictures are opaque, so their premultiplied form is the same colours; one conversion.
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage with_transparent_key(QImage picture, QPoint key) {
+    // Pictures are opaque, so their premultiplied form is the same colours: a picture read as
+    // RGB32 (every BMP of 24 bits) already is that form and needs no copy.
+    QImage result = std::move(picture);
+    if (result.format() == QImage::Format_RGB32) {
+        result.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        result = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     if (result.isNull() || !result.rect().contains(key)) return result;
     const QRgb transparent = result.pixel(key) | 0xFF000000u;
     for (int y = 0; y < result.height(); ++y) {
@@ -59,8 +65,9 @@ QImage with_transparent_key(const QImage& picture, QPoint key) {
     return result;
 }
 
-QImage with_transparent_corner(const QImage& picture) {
-    return with_transparent_key(picture, QPoint(0, picture.height() - 1));
+QImage with_transparent_corner(QImage picture) {
+    const QPoint corner(0, picture.height() - 1);
+    return with_transparent_key(std::move(picture), corner);
 }
 
 void IconSet::load(const Game& game) {

@@ -19,9 +19,10 @@ namespace zorvanka::screens {
 QImage load_picture(const Game& game, std::string_view relative);
 
 // The picture with every pixel of the colour at `key` made fully transparent.
-QImage with_transparent_key(const QImage& picture, QPoint key);
+// A picture passed in by moving it is changed in place.
+QImage with_transparent_key(QImage picture, QPoint key);
 // Transparent on its bottom-left pixel's colour, as every picture of the set.
-QImage with_transparent_corner(const QImage& picture);
+QImage with_transparent_corner(QImage picture);
 
 class IconSet {
 public:

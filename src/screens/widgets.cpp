@@ -102,8 +102,8 @@ QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place
     return button;
 }
 
-void set_button_picture(QToolButton& button, const QImage& picture, ButtonFace face) {
-    const QImage transparent = with_transparent_key(picture, QPoint(1, 1));
+void set_button_picture(QToolButton& button, QImage picture, ButtonFace face) {
+    const QImage transparent = with_transparent_key(std::move(picture), QPoint(1, 1));
     const int largest = face == ButtonFace::black ? 60 : 62;
     button.setIconSize(transparent.size().boundedTo(QSize(largest, largest)));
     button.setIcon(QIcon(QPixmap::fromImage(transparent)));

@@ -4,13 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
 class QLabel;
 class QToolButton;
 class QWidget;
-class QImage;
 
 namespace zorvanka::screens {
 
@@ -38,6 +38,6 @@ enum class ButtonFace { black, flat };
 QToolButton* make_picture_button(QWidget* parent, const char* name, QPoint place, ButtonFace face = ButtonFace::black);
 // Button pictures are transparent on the colour of their pixel (1, 1); a flat face leaves them
 // a little more room.
-void set_button_picture(QToolButton& button, const QImage& picture, ButtonFace face = ButtonFace::black);
+void set_button_picture(QToolButton& button, QImage picture, ButtonFace face = ButtonFace::black);
 
 }  // namespace zorvanka::screens
