@@ -18,7 +18,7 @@ int find_autostart_npc(const Game& game, std::string_view room);
 // that is row 0 ends the conversation cleanly instead (dialog closed, room redrawn).
 void start_conversation(ScriptContext& ctx, int n, bool automatic);
 
-// One answer label of the dialog window. Label 5 is option 1 ... label 1 option 5.
+// One answer label of the dialog window, numbered 1 (top) to 5 (bottom); the bottom one is option 1.
 struct AnswerLabel {
     bool visible = false;
     std::string text;  // first line of the option's text block; label 5: msg 36 when < 2 options
@@ -29,7 +29,7 @@ struct DialogNodeView {
     int speaker = 0;            // npcs row: portrait and name
     std::string speaker_name;
     std::string line_block;     // text block of the line shown (drawn at 150, 10)
-    std::array<AnswerLabel, 6> labels{};  // [1..5] = Label1..Label5
+    std::array<AnswerLabel, 6> labels{};  // [1..5], top to bottom: the lowest label (5) shows option 1
 };
 DialogNodeView dialog_node_view(const Game& game);
 
