@@ -27,9 +27,9 @@ GameScreenLayout arrange_game_screen(int screenwidth, int screenheight, bool ful
     int width = nearest_even((screenwidth - 50) / 2.42);
     int height = width / 16 * 9;
     // Large screens keep the pictures' own size rather than shrinking them.
-    if (screenwidth > 1024 && width < 576) {
-        width = 576;
-        height = 324;
+    if (screenwidth > 1024 && width < kRoomPictureWidth) {
+        width = kRoomPictureWidth;
+        height = kRoomPictureHeight;
     }
     l.text_panel = {16, 72, screenwidth - width - 30, 408};
     l.room_picture = {screenwidth - width - 10, 72, width, height};

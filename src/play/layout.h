@@ -36,6 +36,10 @@ struct GameScreenLayout {
 };
 
 inline constexpr int kDesignLogoWidth = 74;
+// The part of a room picture that is shown (16:9), drawn unscaled when the picture control
+// has exactly this width.
+inline constexpr int kRoomPictureWidth = 576;
+inline constexpr int kRoomPictureHeight = 324;
 
 // Sizes and places the controls for a screen of that size. At 1024 x 768 the room picture is
 // 402 x 225 at left 612 and the text panel 592 wide; halves round to the even neighbour.

@@ -27,9 +27,6 @@ namespace {
 
 constexpr int kDesignWidth = 1000;
 constexpr int kDesignHeight = 706;
-// The room picture's area that is shown: 16:9 at the size of the largest room picture.
-constexpr int kRoomAreaWidth = 576;
-constexpr int kRoomAreaHeight = 324;
 
 const QColor kDarkGreen(0x00, 0x40, 0x00);
 
@@ -188,11 +185,11 @@ void GameScreen::draw_room() {
         const QImage picture = load_picture(game, "graph/" + room.graph.str() + ".bmp");
         QImage& canvas = room_picture_->canvas();
         QPainter painter(&canvas);
-        if (canvas.width() == kRoomAreaWidth) {
+        if (canvas.width() == play::kRoomPictureWidth) {
             painter.drawImage(QPoint(0, 0), picture);
         } else {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(canvas.rect(), picture, QRect(0, 0, kRoomAreaWidth, kRoomAreaHeight));
+            painter.drawImage(canvas.rect(), picture, QRect(0, 0, play::kRoomPictureWidth, play::kRoomPictureHeight));
         }
         room_picture_->update();
     }
