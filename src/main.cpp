@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 #ifdef ZORVANKA_GUI
     options.open_sound = zorvanka::audio::open_sound;
 #endif
-    if (!options.command.empty()) return zorvanka::cli::run(options);
+    if (!options.command.empty() || options.info != zorvanka::cli::Info::none) return zorvanka::cli::run(options);
 #ifdef ZORVANKA_GUI
     return zorvanka::screens::run_app(argc, argv, options.game_folder, options.open_sound);
 #else

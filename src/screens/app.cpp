@@ -10,6 +10,7 @@
 #include "engine/saves.h"
 #include "screens/backpack_window.h"
 #include "screens/dialog_window.h"
+#include "screens/game_chooser.h"
 #include "screens/game_menu.h"
 #include "screens/game_screen.h"
 #include "screens/item_popup.h"
@@ -91,7 +92,11 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty()) set_documents_folder(documents.toStdString());
 
-    Program program(game_folder, open_sound);
+    const std::filesystem::path folder = game_to_open(game_folder, choose_folder_in_dialog, complain_in_message_box);
+    if (folder.empty()) return 0;  // the player chose no game
+    remember_game(folder);
+
+    Program program(folder, open_sound);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
     program.main_menu().show();
     return application.exec();
