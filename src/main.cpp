@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#ifdef ZORVANKA_GUI
-#include "audio/open_sound.h"
-#include "screens/app.h"
-#endif
+#include "cli/modules.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,11 +17,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 #ifdef ZORVANKA_GUI
-    options.open_sound = zorvanka::audio::open_sound;
+    options.open_sound = zorvanka::cli::open_sound_module;
 #endif
     if (!options.command.empty() || options.info != zorvanka::cli::Info::none) return zorvanka::cli::run(options);
 #ifdef ZORVANKA_GUI
-    return zorvanka::screens::run_app(argc, argv, options.game_folder, options.open_sound);
+    return zorvanka::cli::run_windows(argc, argv, options);
 #else
     std::fprintf(stderr, "zorvanka: this build has no windows; try `zorvanka play`\n");
     return 2;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "engine/saves.h"
 #include "screens/backpack_window.h"
@@ -30,6 +31,26 @@ bool has_display() {
     }
     return false;
 }
+
+// With ZORVANKA_EXIT_AT_FIRST_PAINT set, the program prints one line when the main menu has
+// painted and ends at once: how bench/startup times the start-up from outside.
+class ExitAtFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
 
 }  // namespace
 
@@ -98,6 +119,8 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
 
     Program program(folder, open_sound);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
+    ExitAtFirstPaint first_paint;
+    if (std::getenv("ZORVANKA_EXIT_AT_FIRST_PAINT") != nullptr) program.main_menu().installEventFilter(&first_paint);
     program.main_menu().show();
     return application.exec();
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "engine/database.h"
+#include "engine/modules.h"
 #include "engine/sound.h"
 #include "screens/icon_set.h"
 #include "screens/qt_frontend.h"
@@ -17,9 +18,7 @@
 
 namespace zorvanka::screens {
 
-// Opens the sound device for the settings (read at every play); returns a silent layer and one
-// line in *why_silent when no device opens.
-using SoundFactory = std::function<std::unique_ptr<Sound>(const Settings&, std::string* why_silent)>;
+using zorvanka::SoundFactory;
 
 // Everything one run of the windows owns. Needs a QApplication.
 class Program {
