@@ -96,7 +96,7 @@ std::string program_help() {
         "program's own folder when it holds game/; else the current folder when it holds game/;\n"
         "else the installed demo game,\n"
         "  " ZORVANKA_DEMO_DIR "\n"
-        "When none is found, the windows offer to choose a folder and remember the last one.\n"
+        "When none is found, the windows open the last game played, or offer to choose a folder.\n"
         "\n"
         "Saved games and the settings file are kept in Zorvanka/ under the documents folder\n"
         "(ZORVANKA_DOCUMENTS overrides it); other preferences in $XDG_CONFIG_HOME/zorvanka/.\n"
