@@ -9,6 +9,12 @@
 namespace zorvanka::cli {
 
 int check_command(const Options& options) {
+    // A folder named without --game would otherwise be ignored and another game read instead.
+    if (!options.arguments.empty()) {
+        std::fprintf(stderr, "zorvanka: check takes no arguments besides --game DIR (did you mean --game %s?)\n",
+                     options.arguments.front().c_str());
+        return 2;
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(options.game_folder, ec)) {
         std::fprintf(stderr, "zorvanka: %s is not a folder\n", options.game_folder.c_str());

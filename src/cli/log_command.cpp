@@ -21,6 +21,12 @@ public:
 }  // namespace
 
 int log_command(const Options& options) {
+    // A folder named without --game would otherwise be ignored and another game read instead.
+    if (!options.arguments.empty()) {
+        std::fprintf(stderr, "zorvanka: log takes no arguments besides --game DIR (did you mean --game %s?)\n",
+                     options.arguments.front().c_str());
+        return 2;
+    }
     auto game = std::make_unique<Game>();
     game->folder = options.game_folder;
     StandardOutput out;

@@ -128,5 +128,16 @@ TEST_F(OptionsTest, HelpForAnUnknownCommandAndACommandWithoutAGameFail) {
     EXPECT_NE(errors.find("no game found"), std::string::npos) << errors;
 }
 
+// `zorvanka check DIR` must not check another game and call it clean.
+TEST_F(OptionsTest, CheckAndLogRefuseAFolderNamedWithoutGame) {
+    for (const char* command : {"check", "log"}) {
+        ::testing::internal::CaptureStderr();
+        const int code = run(parse_options({command, at("bare").string()}, places(true, true, true)));
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << command;
+        EXPECT_NE(errors.find("did you mean --game " + at("bare").string()), std::string::npos) << errors;
+    }
+}
+
 }  // namespace
 }  // namespace zorvanka::cli
