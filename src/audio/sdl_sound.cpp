@@ -41,7 +41,9 @@ private:
 constexpr int kRate = 44100;
 constexpr Uint16 kFormat = AUDIO_S16LSB;
 constexpr int kChannels = 2;
-constexpr int kBufferSize = 4096;
+// The mixer's buffer is 4,096 bytes: Mix_OpenAudio counts it in sample frames, and a frame of
+// 16-bit stereo is 4 bytes, so 1,024 frames (23 ms at 44.1 kHz; a click is heard that much late).
+constexpr int kBufferFrames = 1024;
 
 }  // namespace
 
@@ -64,7 +66,7 @@ bool SdlSound::open_audio() {
         return false;
     }
     audio_initialised_ = true;
-    if (Mix_OpenAudio(kRate, kFormat, kChannels, kBufferSize) == -1) {
+    if (Mix_OpenAudio(kRate, kFormat, kChannels, kBufferFrames) == -1) {
         open_error_ = Mix_GetError();
         release_audio_subsystem();
         return false;

@@ -2,6 +2,8 @@
 // every command runs the same play/ action that the windows run.
 #include "cli/terminal_session.h"
 
+#include "cli/sound_when_wanted.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -160,9 +162,7 @@ TerminalSession::TerminalSession(const Options& options, std::ostream& out)
 void TerminalSession::start() {
     // The sound layer needs the settings before it opens; start_up reads them again.
     read_settings(game_);
-    std::string why;
-    if (options_.open_sound) sound_ = options_.open_sound(game_.settings, &why);
-    if (!why.empty()) out_ << '(' << why << ")\n";
+    if (options_.open_sound) sound_ = std::make_unique<SoundWhenWanted>(options_.open_sound, game_.settings, out_);
     if (!sound_) {
         sound_ = std::make_unique<SilentSound>();
         sound_->open_audio();
