@@ -2,6 +2,7 @@
 #include "cli/sound_when_wanted.h"
 
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace zorvanka::cli {
@@ -13,6 +14,10 @@ constexpr std::size_t kMaxEffects = 8;
 SoundWhenWanted::SoundWhenWanted(SoundFactory open, const Settings& settings, std::ostream& out)
     : open_(std::move(open)), settings_(settings), out_(out) {
     if (settings_.sfx) wanted();
+}
+
+SoundWhenWanted::~SoundWhenWanted() {
+    if (inner_) std::thread([inner = std::move(inner_)]() mutable { inner.reset(); }).detach();
 }
 
 bool SoundWhenWanted::wanted() {

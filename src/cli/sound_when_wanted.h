@@ -21,6 +21,12 @@ namespace zorvanka::cli {
 class SoundWhenWanted final : public Sound {
 public:
     SoundWhenWanted(SoundFactory open, const Settings& settings, std::ostream& out);
+    // Lives as long as the terminal session, which ends with the process: the device is closed on
+    // a thread of its own, so that the program does not wait for the sound library's two buffers
+    // (46 ms) before it ends. What still plays stops with the process, as it would on a close.
+    ~SoundWhenWanted() override;
+    SoundWhenWanted(const SoundWhenWanted&) = delete;
+    SoundWhenWanted& operator=(const SoundWhenWanted&) = delete;
 
     bool open_audio() override;
     void add_effect(const std::filesystem::path& file) override;
