@@ -87,9 +87,11 @@ Program::Program(const std::filesystem::path& game_folder, const SoundFactory& o
     session_.message_window = captioned(create<MessageWindow>());
     session_.settings_window = captioned(create<SettingsWindow>());
     session_.dialog_window = captioned(create<DialogWindow>());
+    keyboard_ = std::make_unique<KeyboardControl>(session_);
 }
 
 Program::~Program() {
+    keyboard_.reset();
     // Later windows first, while the game and the sound they point at still exist.
     session_.main_menu = nullptr;
     session_.game_screen = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/modules.h"
 #include "engine/sound.h"
 #include "screens/icon_set.h"
+#include "screens/keyboard.h"
 #include "screens/qt_frontend.h"
 #include "screens/session.h"
 
@@ -48,6 +49,7 @@ private:
     Session session_;
     // Top-level windows have no parent: the program owns them, in creation order.
     std::vector<std::unique_ptr<QWidget>> windows_;
+    std::unique_ptr<KeyboardControl> keyboard_;
 };
 
 // Runs until the main menu closes; returns the exit code. Without any display it says so in

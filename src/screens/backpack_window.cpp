@@ -116,6 +116,15 @@ void BackpackWindow::redraw() {
     set_caption(*score_label_, from_data(play::backpack_score_line(game)));
 }
 
+bool BackpackWindow::move_selection(int step) {
+    const ScreenState& screen = session_.game.screen;
+    const int k = screen.carriedsel + step;
+    if (screen.carriedcount == 0 || k < 1 || k > screen.carriedcount) return false;
+    const play::Point cell = play::backpack_cell_origin(k);
+    grid_released(cell.x + play::kSlotSize / 2, cell.y + play::kSlotSize / 2);
+    return true;
+}
+
 void BackpackWindow::grid_released(int x, int y) {
     guarded(this, [&] {
         auto ctx = session_.context();

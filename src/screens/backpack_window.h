@@ -24,6 +24,9 @@ public:
     void open();
     // Draws the grid, the frame and both labels from game.screen's backpack lists.
     void redraw();
+    // Keyboard: moves the selection frame by `step` cells (1 right, -1 left, 6 down, -6 up) as a
+    // click on that cell would; false when nothing is carried or the step leaves the items.
+    bool move_selection(int step);
 
     PictureBox* picture() const { return picture_; }
     QLabel* title_label() const { return title_label_; }

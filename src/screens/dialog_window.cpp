@@ -110,6 +110,23 @@ void DialogWindow::show_node() {
 
 void DialogWindow::close_conversation() { hide(); }
 
+bool DialogWindow::choose_answer(int k) {
+    if (!isVisible() || !play::answer_offered(session_.game, k)) return false;
+    answer_clicked(play::label_of_option(k));
+    return true;
+}
+
+bool DialogWindow::turn_page() {
+    const Game& game = session_.game;
+    const int d = game.screen.dlgidx;
+    if (!isVisible() || !play::answer_offered(game, 1)) return false;
+    const bool real_node = d >= 1 && d <= game.library.dialogcount;
+    const bool last_line = !real_node || game.screen.dlgline >= game.library.dialogs[d].txtcount;
+    if (last_line && real_node && game.library.dialogs[d].optcount >= 2) return false;
+    answer_clicked(play::label_of_option(1));
+    return true;
+}
+
 void DialogWindow::answer_clicked(int label) {
     guarded(this, [&] {
         auto ctx = session_.context();

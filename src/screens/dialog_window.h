@@ -27,6 +27,12 @@ public:
     // The conversation is over: the window hides.
     void close_conversation();
 
+    // Keyboard: answer k (1..5) as a click on its label, when that label is offered.
+    bool choose_answer(int k);
+    // Keyboard: the next line as a click on the lowest label; on the last line only when that
+    // label offers no choice (it reads "go on"), so a page key never picks an answer by itself.
+    bool turn_page();
+
     PictureBox* picture() const { return picture_; }
     PictureBox* portrait() const { return portrait_; }
     QLabel* speaker_label() const { return speaker_label_; }

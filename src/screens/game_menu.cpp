@@ -28,7 +28,8 @@ QPushButton* make_menu_button(QWidget* parent, const char* name, QPoint place) {
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place.x(), place.y(), 176, 48);
     button->setFont(arial(13, true));
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and the arrow keys only, so a click leaves no frame behind.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     // A black caption on a black face could not be read: the face is the grey of a raised
     // button, darker while pressed.
@@ -36,7 +37,8 @@ QPushButton* make_menu_button(QWidget* parent, const char* name, QPoint place) {
         "QPushButton { color: black; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e4e4e4, stop:1 #a8a8a8);"
         " border: 1px solid #202020; border-radius: 2px; }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f4f4, stop:1 #c0c0c0); }"
-        "QPushButton:pressed { background: #909090; }"));
+        "QPushButton:pressed { background: #909090; }"
+        "QPushButton:focus { border: 3px solid #ffff00; }"));
     return button;
 }
 
@@ -48,6 +50,9 @@ GameMenu::GameMenu(Session& session)
     setFont(arial(13, true));
     setFixedSize(kWidth, kHeight);
     hide_with(*this, session_.game_screen);
+    // The window itself holds the focus when it opens, so no button shows a frame until a key
+    // moves to one.
+    setFocusPolicy(Qt::ClickFocus);
 
     picture_ = make_picture_box(this, "menuPicture", {0, 0, kWidth, kHeight});
 
@@ -82,6 +87,7 @@ void GameMenu::open() {
     show();
     raise();
     activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void GameMenu::showEvent(QShowEvent* event) {

@@ -2,6 +2,8 @@
 // handlers of its strips and buttons.
 #include "screens/game_screen.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,6 +77,14 @@ GameScreen::GameScreen(Session& session) : QWidget(nullptr, kWindowedFlags), ses
     examine_button_->setToolTip(QStringLiteral("Prehľadaj okolie"));
     backpack_button_->setToolTip(QStringLiteral("Batoh"));
     take_all_button_->setToolTip(QStringLiteral("Vezmi všetko"));
+
+    // Drawn over the strip, so the strip's own picture and the mouse are left as they are.
+    thing_frame_ = new QWidget(this);
+    thing_frame_->setObjectName(QStringLiteral("thingFrame"));
+    thing_frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    thing_frame_->setAttribute(Qt::WA_StyledBackground);
+    thing_frame_->setStyleSheet(QStringLiteral("#thingFrame { border: 3px solid #ffff00; background: transparent; }"));
+    thing_frame_->hide();
 
     connect(items_strip_, &PictureBox::pointer_moved, this, [this](int x, int) { items_hovered(x); });
     connect(exits_strip_, &PictureBox::pointer_moved, this, [this](int x, int) { exits_hovered(x); });
@@ -218,6 +228,7 @@ void GameScreen::draw_room() {
     }
     if (!game.settings.staticicons && screen.dircount > 0) set_hover({});
     exits_strip_->update();
+    place_thing_frame();
 }
 
 void GameScreen::show_status() {
@@ -247,6 +258,53 @@ void GameScreen::showEvent(QShowEvent* event) {
         arrange();  // the logo's width places it
     }
     QWidget::showEvent(event);
+}
+
+void GameScreen::walk(int direction) {
+    guarded(this, [&] {
+        auto ctx = session_.context();
+        const int slot = play::exit_slot_of_direction(session_.game, direction);
+        if (slot != 0) play::click_exit(ctx, slot);
+    });
+}
+
+void GameScreen::move_thing_focus(int step) {
+    const int count = std::min<int>(session_.game.screen.spotcount, play::kStripSlots);
+    if (count == 0) {
+        focused_thing_ = 0;
+    } else if (focused_thing_ == 0) {
+        focused_thing_ = step > 0 ? 1 : count;
+    } else {
+        focused_thing_ = ((focused_thing_ - 1 + step) % count + count) % count + 1;
+    }
+    place_thing_frame();
+    if (focused_thing_ != 0) {
+        set_hover(from_data(play::strip_entry_name(session_.game, focused_thing_)));
+    }
+}
+
+bool GameScreen::open_thing(int k) {
+    if (k == 0) k = focused_thing_;
+    if (k < 1 || k > play::kStripSlots || !session_.item_popup) return false;
+    if (k <= session_.game.screen.spotcount) {
+        focused_thing_ = k;
+        place_thing_frame();
+    }
+    // The middle of the slot, as if the mouse had been released there.
+    items_released((k - 1) * play::kSlotSize + play::kSlotSize / 2, play::kSlotSize / 2);
+    return true;
+}
+
+void GameScreen::place_thing_frame() {
+    if (focused_thing_ > session_.game.screen.spotcount) focused_thing_ = 0;
+    if (focused_thing_ == 0) {
+        thing_frame_->hide();
+        return;
+    }
+    thing_frame_->setGeometry(items_strip_->x() + (focused_thing_ - 1) * play::kSlotSize, items_strip_->y(),
+                              play::kSlotSize, play::kSlotSize);
+    thing_frame_->raise();
+    thing_frame_->show();
 }
 
 void GameScreen::set_hover(const QString& text) { set_caption(*hover_line_, text); }

@@ -31,6 +31,18 @@ public:
     void show_status();
     void draw_map();
 
+    // Keyboard play. Walks in direction d (1..6) as a click on its exit icon would; nothing
+    // when that exit is not shown.
+    void walk(int direction);
+    // Moves the focus frame over the items strip (1 next, -1 previous, wrapping; from no frame
+    // to the first or last entry).
+    void move_thing_focus(int step);
+    // Opens the popup on strip entry k (1..8) as a click on its slot would; k = 0 the framed
+    // entry (false when there is none).
+    bool open_thing(int k);
+    int focused_thing() const { return focused_thing_; }
+    QWidget* thing_frame() const { return thing_frame_; }
+
     PictureBox* room_picture() const { return room_picture_; }
     PictureBox* text_panel() const { return text_panel_; }
     PictureBox* items_strip() const { return items_strip_; }
@@ -62,6 +74,7 @@ private:
     void backpack_clicked();
     void map_clicked();
     void take_all_clicked();
+    void place_thing_frame();
 
     Session& session_;
     FirstOpening first_opening_;
@@ -82,6 +95,8 @@ private:
     QToolButton* backpack_button_;
     QToolButton* map_button_;
     QToolButton* take_all_button_;
+    QWidget* thing_frame_;
+    int focused_thing_ = 0;  // items-strip entry under the focus frame, 0 for none
 };
 
 }  // namespace zorvanka::screens

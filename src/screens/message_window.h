@@ -25,6 +25,9 @@ public:
     // summary's score, shown under the text.
     void show_message(std::string_view block, std::string_view score_line);
 
+    // Keyboard: closes it as its label does.
+    void close_message() { close_clicked(); }
+
     PictureBox* picture() const { return picture_; }
     ClickLabel* close_label() const { return close_label_; }
     QLabel* score_label() const { return score_label_; }

@@ -56,7 +56,8 @@ SaveLoadWindow::SaveLoadWindow(Session& session)
         "QListWidget { background: black; color: red; border: 1px solid #404040; }"
         "QListWidget::item { height: 22px; }"
         "QListWidget::item:selected { background: #800000; color: yellow; }"));
-    saves_list_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab only, so a click on it acts exactly as before.
+    saves_list_->setFocusPolicy(Qt::TabFocus);
 
     load_button_ = make_menu_button(this, "loadButton", {312, 48});
     save_button_ = make_menu_button(this, "saveButton", {312, 96});
@@ -70,6 +71,10 @@ SaveLoadWindow::SaveLoadWindow(Session& session)
 
     connect(saves_list_, &QListWidget::itemClicked, this, &SaveLoadWindow::entry_clicked);
     connect(saves_list_, &QListWidget::itemDoubleClicked, this, &SaveLoadWindow::entry_double_clicked);
+    // Moving through the list by keys names the entry in the box, as a click does.
+    connect(saves_list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && saves_list_->hasFocus()) name_box_->setText(item->text());
+    });
     connect(name_box_, &QLineEdit::returnPressed, this, &SaveLoadWindow::enter_pressed);
     connect(load_button_, &QPushButton::clicked, this, &SaveLoadWindow::load_clicked);
     connect(save_button_, &QPushButton::clicked, this, &SaveLoadWindow::save_clicked);
@@ -104,6 +109,21 @@ void SaveLoadWindow::open_over(QWidget& opener) {
     centre_on(*this, opener.frameGeometry());
     name_box_->setFocus();
     exec();
+}
+
+bool SaveLoadWindow::enter_by_key() {
+    QWidget* focus = focusWidget();
+    if (focus == saves_list_) {
+        QListWidgetItem* item = saves_list_->currentItem();
+        if (!item) return false;
+        entry_double_clicked(item);
+        return true;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        button->click();
+        return true;
+    }
+    return false;  // the name box saves on its own Enter
 }
 
 void SaveLoadWindow::entry_clicked(QListWidgetItem* item) {

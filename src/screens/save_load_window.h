@@ -26,6 +26,10 @@ public:
     // returns when the window has closed.
     void open_over(QWidget& opener);
 
+    // Keyboard Enter: in the name box it saves (the box's own Enter), on the list it loads the
+    // chosen entry as a double click does, on a button it presses it.
+    bool enter_by_key();
+
     QLabel* title_label() const { return title_label_; }
     QLineEdit* name_box() const { return name_box_; }
     QListWidget* saves_list() const { return saves_list_; }

@@ -27,6 +27,7 @@ class SaveLoadWindow;
 class MessageWindow;
 class SettingsWindow;
 class DialogWindow;
+class KeyboardControl;
 
 // The sound layer is opened during the main menu's start-up, after the settings are read,
 // but the windows hold a reference from the start: they all talk to this forwarder.
@@ -69,6 +70,7 @@ struct Session {
     MessageWindow* message_window = nullptr;
     SettingsWindow* settings_window = nullptr;
     DialogWindow* dialog_window = nullptr;
+    KeyboardControl* keyboard = nullptr;  // the key table's filter, once the windows exist
 
     ScriptContext context() { return ScriptContext{game, frontend, sound}; }
 };
