@@ -5,10 +5,21 @@
 #include <QFile>
 #include <QString>
 
+#include <unistd.h>
+
 namespace zorvanka::testing {
 
+namespace {
+// One file per process: tests that start together must not read each other's half-written file.
+QString config_file() {
+    return QDir::temp().filePath(QStringLiteral("zorvanka-offscreen-%1.json").arg(static_cast<qint64>(getpid())));
+}
+}  // namespace
+
+void forget_offscreen_screen() { QFile::remove(config_file()); }
+
 void use_offscreen_screen(int width, int height) {
-    const QString config = QDir::temp().filePath(QStringLiteral("zorvanka-offscreen-%1x%2.json").arg(width).arg(height));
+    const QString config = config_file();
     QFile file(config);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(QStringLiteral(R"({"screens":[{"name":"screen","x":0,"y":0,"width":%1,"height":%2,)"

@@ -8,12 +8,15 @@
 namespace zorvanka::testing {
 // Points QT_QPA_PLATFORM at an offscreen screen of that size (before the QApplication exists).
 void use_offscreen_screen(int width, int height);
+// Removes the screen's file once the application has read it.
+void forget_offscreen_screen();
 }  // namespace zorvanka::testing
 
 #define ZORVANKA_SCREENS_TEST_MAIN(TestObject)                    \
     int main(int argc, char** argv) {                             \
         zorvanka::testing::use_offscreen_screen(1920, 1080);      \
         QApplication application(argc, argv);                     \
+        zorvanka::testing::forget_offscreen_screen();             \
         TestObject test;                                          \
         return QTest::qExec(&test, argc, argv);                   \
     }
