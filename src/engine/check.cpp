@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,7 +12,9 @@
 
 #include "engine/database.h"
 #include "engine/errors.h"
+#include "engine/file_bytes.h"
 #include "engine/loaders.h"
+#include "engine/media_check.h"
 #include "engine/script.h"
 
 namespace zorvanka {
@@ -67,41 +68,17 @@ const std::string_view kInterfacePictures[] = {
     "options", "examine", "batoh", "mapa",  "pickup", "talk",  "exit",  "use",   "drop",
     "throw",   "n",       "s",     "w",     "e",      "hore",  "dole"};
 
-const std::string_view kSounds[] = {"bmenu", "bgame", "take", "walk", "examine",
-                                    "use",   "start", "win",  "loose"};
+// The interface's sounds: the effects of the clicks and actions, and the music of the start and
+// of the game's end.
+const std::pair<std::string_view, SoundRole> kSounds[] = {
+    {"bmenu", SoundRole::effect}, {"bgame", SoundRole::effect},   {"take", SoundRole::effect},
+    {"walk", SoundRole::effect},  {"examine", SoundRole::effect}, {"use", SoundRole::effect},
+    {"start", SoundRole::music},  {"win", SoundRole::music},      {"loose", SoundRole::music}};
 
 const char* const kDirectionNames[] = {"", "north", "south", "west", "east", "up", "down"};
 
-// The smallest character picture: a 128 x 128 portrait and a 64 x 64 icon beside it.
-constexpr long kCharacterWidth = 192;
-constexpr long kCharacterHeight = 128;
-
 std::string quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
-}
-
-// Width and height from a BMP header; false when the file is no BMP picture.
-bool bmp_size(const fs::path& path, long& width, long& height) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 26> h{};
-    if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return false;
-    if (h[0] != 'B' || h[1] != 'M') return false;
-    auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(h[at] | (h[at + 1] << 8) | (h[at + 2] << 16)) |
-               (static_cast<std::uint32_t>(h[at + 3]) << 24);
-    };
-    const std::uint32_t header_size = u32(14);
-    if (header_size == 12) {  // the old OS/2 header has 16-bit sizes
-        width = h[18] | (h[19] << 8);
-        height = h[20] | (h[21] << 8);
-    } else if (header_size >= 40) {
-        width = static_cast<std::int32_t>(u32(18));
-        height = static_cast<std::int32_t>(u32(22));
-        if (height < 0) height = -height;  // stored top-down
-    } else {
-        return false;
-    }
-    return true;
 }
 
 // Watches the loaders: the line each value came from, and every line they could not use.
@@ -201,14 +178,12 @@ private:
         expect(kind, value, file, line(file, key, row), field);
     }
 
-    enum class FileState { present, outside, missing, not_bmp };
-    FileState file_state(const std::string& relative, bool picture) const {
+    enum class FileState { present, outside, missing };
+    FileState file_state(const std::string& relative) const {
         const fs::path path = game_path(game_, relative);
         std::error_code ec;
-        long w = 0, h = 0;
         if (path.empty()) return FileState::outside;
         if (!fs::is_regular_file(path, ec)) return FileState::missing;
-        if (picture && !bmp_size(path, w, h)) return FileState::not_bmp;
         return FileState::present;
     }
     static std::string says(FileState state) {
@@ -217,28 +192,52 @@ private:
                 return " leads outside the game folder";
             case FileState::missing:
                 return " is missing";
-            case FileState::not_bmp:
-                return " is no BMP picture";
             default:
                 return {};
         }
     }
     // A file under the game folder that the game will open, named by the data at `file`:`at`.
     bool expect_file(const std::string& relative, const std::string& file, std::size_t at,
-                     const std::string& what, bool picture) {
-        const FileState state = file_state(relative, picture);
+                     const std::string& what) {
+        const FileState state = file_state(relative);
         if (state != FileState::present) report(file, at, what + ": " + relative + says(state));
         return state == FileState::present;
     }
+    // What would keep a present picture from showing as intended in that role; each file and
+    // role is decoded once.
+    std::optional<std::string> picture_problem_of(const std::string& relative, const PictureRole& role) {
+        const auto key = std::pair(relative, &role);
+        if (const auto known = judged_pictures_.find(key); known != judged_pictures_.end()) return known->second;
+        const auto bytes = read_file_bytes(game_path(game_, relative));
+        std::optional<std::string> problem =
+            bytes ? picture_problem(*bytes, role) : std::optional<std::string>("cannot be read");
+        judged_pictures_.emplace(key, problem);
+        return problem;
+    }
+    void expect_picture_file(const std::string& relative, const std::string& file, std::size_t at,
+                             const std::string& what, const PictureRole& role) {
+        if (!expect_file(relative, file, at, what)) return;
+        if (const auto problem = picture_problem_of(relative, role))
+            report(file, at, what + ": " + relative + " " + *problem);
+    }
     void expect_picture(std::string_view name, const std::string& file, std::size_t at,
-                        const std::string& what) {
+                        const std::string& what, const PictureRole& role) {
         if (name.empty()) return report(file, at, what + ": no picture is given");
-        expect_file("graph/" + std::string(name) + ".bmp", file, at, what, true);
+        expect_picture_file("graph/" + std::string(name) + ".bmp", file, at, what, role);
+    }
+    // A sound's own faults are the file's, reported once at the file itself.
+    void judge_sound(const std::string& relative, SoundRole role) {
+        const auto bytes = read_file_bytes(game_path(game_, relative));
+        const std::optional<std::string> problem =
+            bytes ? sound_problem(*bytes, role) : std::optional<std::string>("cannot be read");
+        if (problem && reported_sounds_.insert(relative + *problem).second)
+            report(relative, 0, "the sound " + *problem);
     }
     void expect_sound(std::string_view name, const std::string& file, std::size_t at,
-                      const std::string& what) {
+                      const std::string& what, SoundRole role) {
         if (name.empty()) return report(file, at, what + ": no sound file is given");
-        expect_file("sound/" + std::string(name), file, at, what, false);
+        const std::string relative = "sound/" + std::string(name);
+        if (expect_file(relative, file, at, what)) judge_sound(relative, role);
     }
 
     void check_about() {
@@ -260,7 +259,7 @@ private:
             expect_field(NameKind::place, item.pos.view(), kItems, "pos", i, what);
             const std::size_t graph_line =
                 item.graph.empty() ? line(kItems, "item", i) : line(kItems, "graph", i);
-            expect_picture(item.graph.view(), kItems, graph_line, what);
+            expect_picture(item.graph.view(), kItems, graph_line, what, kItemPicture);
         }
     }
 
@@ -279,7 +278,7 @@ private:
             if (!game_.switches.nograph) {
                 const std::size_t at =
                     room.graph.empty() ? line(kRooms, "room", r) : later_line(kRooms, "text", "graph", r);
-                expect_picture(room.graph.view(), kRooms, at, what);
+                expect_picture(room.graph.view(), kRooms, at, what, kRoomPicture);
             }
         }
     }
@@ -310,14 +309,17 @@ private:
         if (!args)
             return report(kEvents, at,
                           "event " + quoted(event.id.view()) + ": unknown command " + quoted(act.cmd.view()));
-        check_argument(args->arg1, act.arg1.view(), at, what);
-        check_argument(args->arg2, act.arg2.view(), at, what);
+        // A picture takes the role of the thing its command changes; the one sound is music.
+        const PictureRole& role = args->arg1 == NameKind::room ? kRoomPicture : kItemPicture;
+        check_argument(args->arg1, act.arg1.view(), at, what, role);
+        check_argument(args->arg2, act.arg2.view(), at, what, role);
     }
 
     // Pictures and sounds name files; every other kind is looked up by its rule.
-    void check_argument(NameKind kind, std::string_view value, std::size_t at, const std::string& what) {
-        if (kind == NameKind::picture) return expect_picture(value, kEvents, at, what);
-        if (kind == NameKind::sound) return expect_sound(value, kEvents, at, what);
+    void check_argument(NameKind kind, std::string_view value, std::size_t at, const std::string& what,
+                        const PictureRole& role) {
+        if (kind == NameKind::picture) return expect_picture(value, kEvents, at, what, role);
+        if (kind == NameKind::sound) return expect_sound(value, kEvents, at, what, SoundRole::music);
         expect(kind, value, kEvents, at, what);
     }
 
@@ -336,14 +338,7 @@ private:
 
     void check_character_picture(const Npc& npc, std::size_t at, const std::string& what) {
         if (npc.graph.empty()) return report(kNpcs, at, what + ": no picture is given");
-        const std::string relative = "graph/chars/" + npc.graph.str() + ".bmp";
-        if (!expect_file(relative, kNpcs, at, what, true)) return;
-        long width = 0, height = 0;
-        bmp_size(game_path(game_, relative), width, height);
-        if (width < kCharacterWidth || height < kCharacterHeight)
-            report(kNpcs, at,
-                   what + ": " + relative + " is " + std::to_string(width) + " x " + std::to_string(height) +
-                       ", smaller than 192 x 128");
+        expect_picture_file("graph/chars/" + npc.graph.str() + ".bmp", kNpcs, at, what, kCharacterPicture);
     }
 
     void check_dialogs() {
@@ -384,8 +379,8 @@ private:
         for (const auto& [map, where] : maps_used) {
             const std::string m = std::to_string(map);
             const std::string what = "map " + m;
-            expect_file("graph/maps/map" + m + "bg.bmp", where.first, where.second, what, true);
-            expect_file("graph/maps/map" + m + ".bmp", where.first, where.second, what, true);
+            expect_picture_file("graph/maps/map" + m + "bg.bmp", where.first, where.second, what, kMapPicture);
+            expect_picture_file("graph/maps/map" + m + ".bmp", where.first, where.second, what, kMapPicture);
         }
     }
 
@@ -409,13 +404,17 @@ private:
     void check_fixed_files() {
         for (std::string_view name : kInterfacePictures) {
             const std::string relative = "graph/interface/" + std::string(name) + ".bmp";
-            if (const FileState state = file_state(relative, true); state != FileState::present)
+            if (const FileState state = file_state(relative); state != FileState::present)
                 report(relative, 0, "the interface picture" + says(state));
+            else if (const auto problem = picture_problem_of(relative, *interface_picture_role(name)))
+                report(relative, 0, "the interface picture " + *problem);
         }
-        for (std::string_view name : kSounds) {
+        for (const auto& [name, role] : kSounds) {
             const std::string relative = "sound/" + std::string(name) + ".wav";
-            if (const FileState state = file_state(relative, false); state != FileState::present)
+            if (const FileState state = file_state(relative); state != FileState::present)
                 report(relative, 0, "the sound" + says(state));
+            else
+                judge_sound(relative, role);
         }
     }
 
@@ -435,6 +434,8 @@ private:
     std::vector<Problem> problems_;
     Watcher watcher_;
     std::set<std::string> missing_;
+    std::map<std::pair<std::string, const PictureRole*>, std::optional<std::string>> judged_pictures_;
+    std::set<std::string> reported_sounds_;
 };
 
 }  // namespace

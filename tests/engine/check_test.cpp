@@ -15,8 +15,8 @@ namespace {
 using testing::TempFolder;
 using Files = std::map<std::string, std::optional<std::string>>;  // nullopt: the file is absent
 
-// A 24-bit BMP of the given size.
-std::string bmp(int width, int height) {
+// A 24-bit BMP of the given size: a gradient, or one colour throughout when `plain`.
+std::string bmp(int width, int height, bool plain = false) {
     const int row = (width * 3 + 3) / 4 * 4;
     const int size = 54 + row * height;
     std::string b(static_cast<std::size_t>(size), '\0');
@@ -32,7 +32,39 @@ std::string bmp(int width, int height) {
     put32(22, height);
     b[26] = 1, b[28] = 24;
     put32(34, row * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width * 3; ++x)
+            b[static_cast<std::size_t>(54 + y * row + x)] = static_cast<char>(plain ? 40 : (x + y) & 0xFF);
     return b;
+}
+
+// A WAV of a few silent sample frames; the header's fields as given.
+std::string wav(int format = 1, int channels = 1, int rate = 22050, int bits = 16, int align = 2) {
+    std::string w = "RIFF....WAVEfmt ";
+    auto put = [&](unsigned v, int bytes) {
+        for (int i = 0; i < bytes; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    put(16, 4);
+    put(static_cast<unsigned>(format), 2);
+    put(static_cast<unsigned>(channels), 2);
+    put(static_cast<unsigned>(rate), 4);
+    put(static_cast<unsigned>(rate * align), 4);
+    put(static_cast<unsigned>(align), 2);
+    put(static_cast<unsigned>(bits), 2);
+    w += "data";
+    put(256, 4);
+    w += std::string(256, '\0');
+    return w;
+}
+
+// The interface pictures at the sizes the windows draw them.
+std::string interface_picture(std::string_view name) {
+    const std::map<std::string_view, std::pair<int, int>> backgrounds = {
+        {"back1", {515, 360}}, {"back2", {300, 200}}, {"back3", {515, 360}}, {"back4", {560, 408}},
+        {"back5", {592, 408}}, {"back6", {900, 80}},  {"back7", {770, 405}}, {"glogo", {90, 90}},
+        {"hlogo", {74, 42}}};
+    const auto found = backgrounds.find(name);
+    return found == backgrounds.end() ? bmp(64, 64) : bmp(found->second.first, found->second.second);
 }
 
 // A small game that uses every kind of name, with every file it needs. Line numbers matter:
@@ -56,7 +88,7 @@ Files clean_game() {
         "act play_music tune.wav\n"         // 9
         "act enable_road hall north\n"      // 10
         "act place_item key yard\n"         // 11
-        "act change_room_graph yard key\n"  // 12
+        "act change_room_graph yard yard_t\n"  // 12
         "event e2\nswitch on_throw_item\nroom any\nact disable_event e1\nact change_item_name key Rusty\n";
     f["game/texts.dat"] =
         "total 4\nmax 2\ntxt intro\nWelcome.\n<end>\ntxt hall_t\nA hall.\n<end>\n"
@@ -67,18 +99,19 @@ Files clean_game() {
     std::string messages;
     for (int i = 1; i <= 80; ++i) messages += "Message " + std::to_string(i) + "\n";
     f["msg.txt"] = messages;
-    for (const char* name : {"key", "hall_t", "yard_t"}) f[std::string("graph/") + name + ".bmp"] = bmp(8, 8);
+    f["graph/key.bmp"] = bmp(64, 64);
+    for (const char* name : {"hall_t", "yard_t"}) f[std::string("graph/") + name + ".bmp"] = bmp(576, 324);
     f["graph/chars/bob.bmp"] = bmp(192, 128);
     for (const char* name :
          {"glogo",   "hlogo",   "back1", "back2", "back3",  "back4", "back5", "back6", "back7",
           "options", "examine", "batoh", "mapa",  "pickup", "talk",  "exit",  "use",   "drop",
           "throw",   "n",       "s",     "w",     "e",      "hore",  "dole"})
-        f[std::string("graph/interface/") + name + ".bmp"] = bmp(4, 4);
+        f[std::string("graph/interface/") + name + ".bmp"] = interface_picture(name);
     f["graph/maps/map1bg.bmp"] = bmp(576, 324);
     f["graph/maps/map1.bmp"] = bmp(576, 324);
     for (const char* name :
          {"bmenu", "bgame", "take", "walk", "examine", "use", "start", "win", "loose", "tune"})
-        f[std::string("sound/") + name + ".wav"] = "RIFF";
+        f[std::string("sound/") + name + ".wav"] = wav();
     return f;
 }
 
@@ -223,7 +256,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"item picture leaving the folder", "game/items.dat", 3, "graph ../../../etc/passwd",
               "game/items.dat:3: item 'key': graph/../../../etc/passwd.bmp leads outside the game folder"},
         Fault{"picture that is no BMP", "graph/key.bmp", 0, "GIF89a........................",
-              "game/items.dat:3: item 'key': graph/key.bmp is no BMP picture"},
+              "game/items.dat:3: item 'key': graph/key.bmp cannot be shown: not a BMP picture"},
+        Fault{"item picture of the wrong size", "graph/key.bmp", 0, bmp(8, 8),
+              "game/items.dat:3: item 'key': graph/key.bmp is 8 x 8; item pictures are 64 x 64"},
+        Fault{"item picture cut to half its length", "graph/key.bmp", 0, bmp(64, 64).substr(0, 6198),
+              "game/items.dat:3: item 'key': graph/key.bmp cannot be shown: the pixel data is cut short "
+              "(12288 bytes needed, 6144 present)"},
+        Fault{"item picture all in its key colour", "graph/key.bmp", 0, bmp(64, 64, true),
+              "game/items.dat:3: item 'key': graph/key.bmp is fully transparent: every pixel has its key colour"},
+        Fault{"room picture of 1 x 1", "graph/hall_t.bmp", 0, bmp(1, 1),
+              "game/rooms.dat:3: room 'hall': graph/hall_t.bmp is 1 x 1; room pictures are 576 x 324"},
+        Fault{"picture named by a command in its role", "game/events.dat", 12, "act change_room_graph yard key",
+              "game/events.dat:12: event 'e1': change_room_graph: graph/key.bmp is 64 x 64; room pictures are "
+              "576 x 324"},
+        Fault{"character portrait all in its key colour", "graph/chars/bob.bmp", 0, bmp(192, 128, true),
+              "game/NPCs.dat:4: character 'bob': graph/chars/bob.bmp has a fully transparent portrait"},
+        Fault{"map picture of the wrong size", "graph/maps/map1.bmp", 0, bmp(64, 64),
+              "game/maps.dat:1: map 1: graph/maps/map1.bmp is 64 x 64; map pictures are 576 x 324"},
+        Fault{"button picture of the wrong size", "graph/interface/mapa.bmp", 0, bmp(4, 4),
+              "graph/interface/mapa.bmp:0: the interface picture is 4 x 4; button pictures are 64 x 64"},
+        Fault{"background smaller than its window", "graph/interface/back7.bmp", 0, bmp(640, 405),
+              "graph/interface/back7.bmp:0: the interface picture is 640 x 405, smaller than 770 x 405"},
+        Fault{"sound of 0 channels", "sound/start.wav", 0, wav(1, 0),
+              "sound/start.wav:0: the sound cannot be played: the header says 0 channels (1 to 8 can be played)"},
+        Fault{"effect of 1 Hz", "sound/take.wav", 0, wav(1, 1, 1),
+              "sound/take.wav:0: the sound cannot be played: the header says 1 Hz (1000 to 384000 Hz can be played)"},
+        Fault{"ADPCM as music", "sound/start.wav", 0, wav(0x11, 1, 22050, 4, 256),
+              "sound/start.wav:0: the sound is IMA ADPCM, which the mixer cannot play as music (only as an effect)"},
+        Fault{"ADPCM music named by a command", "sound/tune.wav", 0, wav(2, 1, 22050, 4, 256),
+              "sound/tune.wav:0: the sound is MS ADPCM, which the mixer cannot play as music (only as an effect)"},
+        Fault{"GSM as an effect", "sound/walk.wav", 0, wav(0x31, 1, 22050, 0, 65),
+              "sound/walk.wav:0: the sound is format 0x0031, which the mixer cannot play as an effect"},
         Fault{"interface picture", "graph/interface/mapa.bmp", -1, "",
               "graph/interface/mapa.bmp:0: the interface picture is missing"},
         Fault{"map picture", "graph/maps/map1bg.bmp", -1, "",
