@@ -6,7 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+
+#include "engine/file_bytes.h"
+#include "engine/wav.h"
 
 namespace zorvanka::audio {
 
@@ -37,6 +41,23 @@ public:
 private:
     int saved_ = -1;
 };
+
+// The file's bytes when its header passes the check and the mixer plays its format in that
+// role; the mixer's loaders crash on some damaged headers, so nothing else reaches them.
+std::optional<std::vector<std::uint8_t>> playable_bytes(const std::filesystem::path& file, SoundRole role) {
+    auto bytes = read_file_bytes(file);
+    if (!bytes || bytes->size() > INT_MAX) return std::nullopt;
+    try {
+        if (!wav_plays_as(read_wav_header(*bytes), role)) return std::nullopt;
+    } catch (const WavError&) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+SDL_RWops* memory_source(const std::vector<std::uint8_t>& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 constexpr int kRate = 44100;
 constexpr Uint16 kFormat = AUDIO_S16LSB;
@@ -87,8 +108,9 @@ bool SdlSound::load_effects() {
     bool all_loaded = true;
     for (std::uint8_t n = 1; n <= count_; ++n) {
         Mix_Chunk* chunk = nullptr;
-        if (SDL_RWops* source = SDL_RWFromFile(effectnames_[n].string().c_str(), "rb")) {
-            chunk = Mix_LoadWAV_RW(source, 1);  // the mixer closes the source, loaded or not
+        if (const auto bytes = playable_bytes(effectnames_[n], SoundRole::effect)) {
+            if (SDL_RWops* source = memory_source(*bytes))
+                chunk = Mix_LoadWAV_RW(source, 1);  // the mixer closes the source, loaded or not
         }
         effects_[n].reset(chunk);
         if (chunk == nullptr) all_loaded = false;
@@ -107,9 +129,14 @@ std::uint8_t SdlSound::effect_count() const {
 }
 
 bool SdlSound::load_music(const std::filesystem::path& file) {
-    music_.reset();
+    free_music();
     if (!open_) return false;
-    music_.reset(Mix_LoadMUS(file.string().c_str()));
+    auto bytes = playable_bytes(file, SoundRole::music);
+    if (!bytes) return false;
+    // The mixer streams music from its source while it plays, so the bytes stay with it.
+    music_bytes_ = std::move(*bytes);
+    if (SDL_RWops* source = memory_source(music_bytes_)) music_.reset(Mix_LoadMUS_RW(source, 1));
+    if (!music_) music_bytes_.clear();
     return music_ != nullptr;
 }
 
@@ -128,6 +155,7 @@ bool SdlSound::music_playing() const {
 
 void SdlSound::free_music() {
     music_.reset();
+    music_bytes_.clear();
 }
 
 void SdlSound::free_sounds() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/database.h"
 #include "engine/sound.h"
@@ -59,6 +60,7 @@ private:
     std::uint8_t count_ = 0;
     std::array<std::filesystem::path, kMaxEffects + 1> effectnames_;              // [1..count_]
     std::array<std::unique_ptr<Mix_Chunk, ChunkFree>, kMaxEffects + 1> effects_;  // [1..count_]
+    std::vector<std::uint8_t> music_bytes_;  // the music's source: declared first, freed after it
     std::unique_ptr<Mix_Music, MusicFree> music_;
     std::string open_error_;
 };

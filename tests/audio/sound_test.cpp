@@ -202,6 +202,55 @@ TEST_F(SdlSoundTest, EffectThatPlaysIsHeardForItsLength) {
     }
 }
 
+// Headers that crashed the mixer's loaders (0 channels: a division by zero in the music
+// loader; 1 Hz: a resampling the effect loader cannot hold) are refused before the mixer
+// sees them: they play as silence, like a missing file, and the good effect beside them plays.
+TEST_F(SdlSoundTest, ADamagedHeaderIsSilentAndCrashesNothing) {
+    struct Damage {
+        const char* what;
+        std::size_t at;  // offset in the header
+        std::uint32_t value;
+        int bytes;
+    };
+    const Damage damages[] = {{"0 channels", 22, 0, 2}, {"1 Hz", 24, 1, 4}, {"0 bits", 34, 0, 2},
+                              {"a data chunk past the end", 40, 0x7FFFFFF0, 4}};
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        const fs::path good = tone("walk.wav", kWordStereo44k, 0.1);
+        const fs::path bad = tone("bad.wav", kWordStereo44k, 0.5);
+        {
+            std::fstream file(bad, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(d.at));
+            std::string value;
+            put_le(value, d.value, d.bytes);
+            file.write(value.data(), static_cast<std::streamsize>(value.size()));
+        }
+        Settings settings = sfx_on();
+        new_output();
+        std::uintmax_t good_from = 0;
+        {
+            SdlSound sound(settings);
+            ASSERT_TRUE(sound.open_audio()) << sound.open_error();
+            sound.add_effect(bad);
+            sound.add_effect(good);
+            EXPECT_FALSE(sound.load_effects());
+            EXPECT_FALSE(sound.load_music(bad));
+            sound.start_music();
+            EXPECT_FALSE(sound.music_playing());
+            sound.play_effect(1);
+            let_play(0.3);
+            good_from = output_bytes();
+            sound.play_effect(2);
+            let_play(0.3);
+            sound.close_audio();
+        }
+        const std::vector<std::int16_t> samples = mix();
+        const auto heard = loud_span(samples);
+        ASSERT_TRUE(heard.has_value()) << "the good effect was not heard";
+        EXPECT_GE(heard->first_frame * kOutputBytesPerFrame, good_from) << "the damaged file made a sound";
+    }
+}
+
 TEST_F(SdlSoundTest, SfxClearPlaysNothingYetLoadsEverythingAndIsReadAtEachPlay) {
     Settings settings;  // sfx clear
     const fs::path click = tone("bgame.wav", kWordStereo44k, 0.1);
