@@ -3,7 +3,16 @@
 
 #include <QPainter>
 
+#include <sys/stat.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "engine/bmp.h"
 #include "engine/errors.h"
+#include "engine/file_bytes.h"
 #include "screens/data_text.h"
 
 namespace zorvanka::screens {
@@ -35,14 +44,85 @@ QImage cut(const QImage& source, QRect area) {
     return with_transparent_corner(std::move(piece));
 }
 
+// Decoded pictures by file identity. Every load still looks at the file, so a picture that an
+// author replaces while the game runs is shown new; only an unchanged file skips the decode.
+class PictureCache {
+public:
+    struct Identity {
+        off_t size = 0;
+        std::int64_t modified_ns = 0;
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+
+    std::optional<QImage> find(const std::string& path, const Identity& identity) {
+        const std::lock_guard lock(mutex_);
+        const auto found = entries_.find(path);
+        if (found == entries_.end() || !(found->second.identity == identity)) return std::nullopt;
+        return found->second.picture;
+    }
+    void keep(const std::string& path, const Identity& identity, const QImage& picture) {
+        const std::lock_guard lock(mutex_);
+        if (const auto old = entries_.find(path); old != entries_.end()) {
+            bytes_ -= static_cast<std::size_t>(old->second.picture.sizeInBytes());
+            entries_.erase(old);
+        }
+        // A game shows a few dozen pictures; a folder with far more starts the cache afresh.
+        const auto size = static_cast<std::size_t>(picture.sizeInBytes());
+        if (bytes_ + size > kMostBytes) entries_.clear(), bytes_ = 0;
+        entries_.emplace(path, Entry{identity, picture});
+        bytes_ += size;
+    }
+
+private:
+    static constexpr std::size_t kMostBytes = 128u * 1024 * 1024;
+    struct Entry {
+        Identity identity;
+        QImage picture;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Entry> entries_;
+    std::size_t bytes_ = 0;
+};
+
+PictureCache& picture_cache() {
+    static PictureCache cache;
+    return cache;
+}
+
 }  // namespace
+
+QImage to_qimage(const Picture& picture) {
+    QImage image(picture.width, picture.height, picture.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const auto row_bytes = static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t);
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(y), &picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width)],
+                    row_bytes);
+    return image;
+}
 
 QImage load_picture(const Game& game, std::string_view relative) {
     const std::string name(relative);
     const auto path = game_path(game, relative);
     if (path.empty()) throw DataFileError(name, 0, "this picture name leaves the game folder");
+    // The path's own bytes go to the system: a folder name that is not UTF-8 opens as well.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw DataFileError(name, 0, "cannot read this picture");
+    const PictureCache::Identity identity{status.st_size,
+                                          std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+    if (auto known = picture_cache().find(path.native(), identity)) return *std::move(known);
+
+    const auto bytes = read_file_bytes(path);
+    if (!bytes) throw DataFileError(name, 0, "cannot read this picture");
     QImage picture;
-    if (!picture.load(QString::fromStdString(path.string()))) throw DataFileError(name, 0, "cannot read this picture");
+    try {
+        picture = to_qimage(decode_bmp(*bytes));
+    } catch (const PictureError& error) {
+        throw DataFileError(name, 0, std::string("cannot read this picture: ") + error.what());
+    }
+    if (picture.isNull()) throw DataFileError(name, 0, "cannot read this picture: no memory for it");
+    picture_cache().keep(path.native(), identity, picture);
     return picture;
 }
 

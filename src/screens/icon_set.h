@@ -10,13 +10,19 @@
 #include <QPoint>
 #include <QString>
 
+#include "engine/bmp.h"
 #include "engine/database.h"
 
 namespace zorvanka::screens {
 
-// Reads a BMP under the game folder ("graph/interface/back4.bmp"); throws DataFileError naming
-// the file when it is missing, unreadable or its name would leave the game folder.
+// Reads a BMP under the game folder ("graph/interface/back4.bmp") as bytes and decodes it with
+// the engine's decoder; throws DataFileError naming the file when it is missing, cannot be
+// decoded (saying why) or its name would leave the game folder. A file whose size and time are
+// unchanged since it was last decoded is not decoded again.
 QImage load_picture(const Game& game, std::string_view relative);
+
+// The engine's decoded picture as Qt draws it: RGB32, or ARGB32 when it keeps an alpha channel.
+QImage to_qimage(const Picture& picture);
 
 // The picture with every pixel of the colour at `key` made fully transparent.
 // A picture passed in by moving it is changed in place.
