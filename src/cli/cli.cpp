@@ -53,6 +53,18 @@ constexpr Subcommand kSubcommands[] = {
      "\n"
      "Exit status: 0 when every expectation held, 1 at the first that did not (its line is\n"
      "printed), 2 when the script is wrong or a command is not offered at that moment.\n"},
+    {"solve", "zorvanka solve [--game DIR] [--from SAVE] [--budget N] [--out FILE]\n"
+              "                                             prove the game can be won, find dead ends",
+     solve_command,
+     "Explores every state the player's actions reach from a new game (or from the saved game\n"
+     "SAVE), breadth first, up to N distinct states (default 1000000). Prints whether the game\n"
+     "can be won and writes the shortest winning walkthrough to FILE (default: standard output,\n"
+     "with the report as comments above it); reports the states from which the game can no\n"
+     "longer be won with the way into the nearest, the losing ends, and every room, item, event,\n"
+     "text block and dialog never reached, as FILE:LINE: message.\n"
+     "\n"
+     "Exit status: 0 winnable, 1 not winnable, 3 the budget ran out before that was proven,\n"
+     "2 when the command line is wrong or the game cannot be read.\n"},
 };
 
 constexpr std::string_view kCommonOptions =

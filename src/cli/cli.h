@@ -51,5 +51,6 @@ int check_command(const Options& options);
 int log_command(const Options& options);
 int play_command(const Options& options);
 int walk_command(const Options& options);
+int solve_command(const Options& options);
 
 }  // namespace zorvanka::cli

@@ -148,7 +148,7 @@ void play_music_file(ScriptContext& ctx, std::string_view name) {
 }
 
 // The end-of-game summary: the text block with the score under it, then the game is over.
-void end_game(ScriptContext& ctx, const Action& action) {
+void end_game(ScriptContext& ctx, const Action& action, bool won) {
     Game& game = ctx.game;
     game.textcolor = kBlack;
     game.textsize = 10;
@@ -157,6 +157,7 @@ void end_game(ScriptContext& ctx, const Action& action) {
     game.textcolor = kSilver;
     game.textsize = 12;
     game.over = true;
+    if (ctx.observer) ctx.observer->game_ended(won);
 }
 
 // Each command word with what its arguments name (for check) and what it does.
@@ -207,8 +208,8 @@ constexpr std::array<CommandWord, 22> kCommandWords{{
     {"play_music", {K::sound}, [](ScriptContext& ctx, const Action& a) { play_music_file(ctx, a.arg1.view()); }},
     {"play_win_music", {}, [](ScriptContext& ctx, const Action&) { play_music_file(ctx, "win.wav"); }},
     {"play_loose_music", {}, [](ScriptContext& ctx, const Action&) { play_music_file(ctx, "loose.wav"); }},
-    {"win_game", {K::text_block}, end_game},
-    {"loose_game", {K::text_block}, end_game},
+    {"win_game", {K::text_block}, [](ScriptContext& ctx, const Action& a) { end_game(ctx, a, true); }},
+    {"loose_game", {K::text_block}, [](ScriptContext& ctx, const Action& a) { end_game(ctx, a, false); }},
     {"show_msg", {K::text_block}, [](ScriptContext& ctx, const Action& a) { show_message(ctx, a.arg1.view()); }},
 }};
 
@@ -258,6 +259,7 @@ void run_event(ScriptContext& ctx, int row) {
     State& state = ctx.game.state;
     // The row's points are a 16-bit value added with wrap-around, so large values subtract.
     const Event& event = ctx.game.library.events[row];
+    if (ctx.observer) ctx.observer->event_ran(row);
     state.score = static_cast<std::int16_t>(static_cast<std::uint16_t>(state.score) + event.score);
     const int actions = std::min<int>(event.actcount, kMaxActs);
     for (int k = 1; k <= actions; ++k) {

@@ -10,11 +10,21 @@
 
 namespace zorvanka {
 
+// Who wants to know what the script did, beyond its effects on the database: the solver
+// notes which rows ran and whether a game ended won or lost (the two look alike otherwise).
+class ScriptObserver {
+public:
+    virtual ~ScriptObserver() = default;
+    virtual void event_ran(int row) = 0;
+    virtual void game_ended(bool won) = 0;
+};
+
 // What the commands reach outside the database.
 struct ScriptContext {
     Game& game;
     Frontend& frontend;
     Sound& sound;
+    ScriptObserver* observer = nullptr;  // play itself watches nothing
 };
 
 // Runs every enabled event row that answers `trigger` under its rule, each at once.

@@ -12,7 +12,7 @@ namespace zorvanka::play {
 class ActionScope final : public Frontend {
 public:
     explicit ActionScope(ScriptContext& outer)
-        : outer_(outer), inner_{outer.game, *this, outer.sound} {}
+        : outer_(outer), inner_{outer.game, *this, outer.sound, outer.observer} {}
     ActionScope(const ActionScope&) = delete;
     ActionScope& operator=(const ActionScope&) = delete;
 

@@ -1,0 +1,498 @@
+// The breadth-first search over the player's actions and the analysis of the states it found.
+#include "solve/solver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <queue>
+#include <tuple>
+#include <span>
+
+#include "engine/loaders.h"
+#include "engine/sound.h"
+#include "play/game_screen.h"
+#include "play/menus.h"
+#include "solve/state_key.h"
+
+namespace zorvanka::solve {
+
+namespace {
+
+// Thrown where an ended game returns to the main menu: the state is final there, and the
+// reload of every data file that follows would cost more than the rest of the search.
+struct GameReturnedToMenu {};
+
+// What the search learns beside the states: which text blocks, dialog nodes and items showed.
+struct Coverage {
+    std::vector<bool> blocks;   // by text block index
+    std::vector<bool> dialogs;  // by dialog row
+    std::vector<bool> items_seen, items_carried, items_movable, rooms_entered, events_run;
+    std::vector<std::string> room_text_noted;  // per room row, the text block last marked
+
+    explicit Coverage(const Game& game)
+        : blocks(game.library.texty.names.size()),
+          dialogs(kMaxDialogs + 1),
+          items_seen(kMaxItems + 1),
+          items_carried(kMaxItems + 1),
+          items_movable(kMaxItems + 1),
+          rooms_entered(kMaxRooms + 1),
+          events_run(kMaxEvents + 1),
+          room_text_noted(kMaxRooms + 1) {}
+
+    void block(const Game& game, std::string_view name) {
+        const int i = find_text_block(game, name);
+        if (i >= 0 && static_cast<std::size_t>(i) < blocks.size()) blocks[i] = true;
+    }
+};
+
+// A front end that shows nothing; it notes what would have been shown.
+class SolverFrontend final : public Frontend {
+public:
+    explicit SolverFrontend(Coverage& coverage) : coverage_(coverage) {}
+    bool armed = false;  // only the actions of the search end at the main menu
+
+    void show_message(const Game& game, std::string_view block, std::string_view) override {
+        coverage_.block(game, block);
+    }
+    void show_game_screen(Game&) override {}
+    void close_game_screen(Game&) override {}
+    void show_room(const Game& game) override {
+        const int r = game.state.roomidx;
+        if (r >= 1 && r <= game.library.roomcount && game.library.rooms[r].id == game.state.room) {
+            const Room& room = game.library.rooms[r];
+            if (coverage_.room_text_noted[r] != room.text.view()) {
+                coverage_.room_text_noted[r] = room.text.str();
+                coverage_.block(game, room.text.view());
+            }
+        }
+        for (int k = 1; k <= game.screen.spotcount; ++k)
+            if (game.screen.spotkinds[k] == 1) coverage_.items_seen[game.screen.spots[k]] = true;
+    }
+    void show_status(const Game&) override {}
+    void show_map(const Game&) override {}
+    void show_dialog(const Game& game) override {
+        const int d = game.screen.dlgidx;
+        if (d < 1 || d > game.library.dialogcount) return;
+        const Dialog& dialog = game.library.dialogs[d];
+        coverage_.dialogs[d] = true;
+        if (game.screen.dlgline >= 1 && game.screen.dlgline <= kMaxDialogLines)
+            coverage_.block(game, dialog.txt[game.screen.dlgline].view());
+        // With one option the label shows the paging caption instead of the answer's.
+        if (dialog.optcount >= 2)
+            for (int k = 1; k <= std::min<int>(dialog.optcount, kMaxOptions); ++k)
+                coverage_.block(game, dialog.opts[k].text.view());
+    }
+    void close_dialog(const Game&) override {}
+    void free_icons() override {
+        if (armed) throw GameReturnedToMenu{};
+    }
+    void load_icons(const Game&) override {}
+
+private:
+    Coverage& coverage_;
+};
+
+class Watch final : public ScriptObserver {
+public:
+    explicit Watch(Coverage& coverage) : coverage_(coverage) {}
+    Ending ending = Ending::playing;
+    void event_ran(int row) override {
+        if (row >= 1 && row <= kMaxEvents) coverage_.events_run[row] = true;
+    }
+    void game_ended(bool won) override {
+        if (ending == Ending::playing) ending = won ? Ending::won : Ending::lost;
+    }
+
+private:
+    Coverage& coverage_;
+};
+
+// The lines that start each record, for reports like check's.
+class RecordLines final : public LoadObserver {
+public:
+    void applied(const std::string& file, std::size_t line, std::string_view key, int row, int) override {
+        // The key that opens a record in each file; the same words name fields elsewhere.
+        static const std::map<std::string, std::string_view> kRecordKeys{
+            {data_file_name("items.dat"), "item"},   {data_file_name("rooms.dat"), "room"},
+            {data_file_name("events.dat"), "event"}, {data_file_name("texts.dat"), "txt"},
+            {data_file_name("dialogs.dat"), "dialog"}};
+        const auto found = kRecordKeys.find(file);
+        if (found != kRecordKeys.end() && found->second == key) lines_[{file, row}] = line;
+    }
+    void ignored(const std::string&, std::size_t, const std::string&) override {}
+    bool go_on_after(const DataFileError&) override { return true; }
+    std::size_t line(const std::string& file, int row) const {
+        const auto found = lines_.find({file, row});
+        return found == lines_.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<std::pair<std::string, int>, std::size_t> lines_;
+};
+
+std::uint64_t hash_bytes(std::span<const std::uint8_t> key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, key.data() + i, 8);
+        h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, key.data() + i, key.size() - i);
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29);
+}
+
+// Every distinct key once, numbered in the order found (breadth first).
+class StateSet {
+public:
+    std::size_t size() const { return offsets_.size() - 1; }
+    std::span<const std::uint8_t> key(std::uint32_t id) const {
+        return {bytes_.data() + offsets_[id], static_cast<std::size_t>(offsets_[id + 1] - offsets_[id])};
+    }
+    // The key's number and whether it was new; a new key is refused (kNone) unless `may_add`.
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    std::pair<std::uint32_t, bool> insert(std::span<const std::uint8_t> key, bool may_add = true) {
+        if ((size() + 1) * 2 > slots_.size()) grow();
+        const std::uint64_t h = hash_bytes(key);
+        const auto tag = static_cast<std::uint32_t>(h >> 32);
+        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0) {
+                if (!may_add) return {kNone, false};
+                const auto id = static_cast<std::uint32_t>(size());
+                slots_[at] = id + 1;
+                tags_.push_back(tag);
+                bytes_.insert(bytes_.end(), key.begin(), key.end());
+                offsets_.push_back(bytes_.size());
+                return {id, true};
+            }
+            const std::uint32_t id = slot - 1;
+            if (tags_[id] == tag) {
+                const auto known = this->key(id);
+                if (known.size() == key.size() && std::memcmp(known.data(), key.data(), key.size()) == 0)
+                    return {id, false};
+            }
+        }
+    }
+    std::size_t memory() const {
+        return bytes_.capacity() + offsets_.capacity() * 8 + slots_.capacity() * 4 + tags_.capacity() * 4;
+    }
+
+private:
+    void grow() {
+        const std::size_t capacity = std::max<std::size_t>(1024, slots_.size() * 2);
+        slots_.assign(capacity, 0);
+        mask_ = capacity - 1;
+        for (std::uint32_t id = 0; id < size(); ++id) {
+            std::size_t at = hash_bytes(key(id)) & mask_;
+            while (slots_[at] != 0) at = (at + 1) & mask_;
+            slots_[at] = id + 1;
+        }
+    }
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint64_t> offsets_{0};
+    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint32_t> tags_;
+    std::size_t mask_ = 0;
+};
+
+constexpr std::uint32_t kNoParent = UINT32_MAX;
+constexpr std::size_t kNearest = 5;
+
+class Search {
+public:
+    // A probe only looks for a win, highest score first, and stops at the first one.
+    Search(const SolveOptions& options, bool probe)
+        : coverage_(start_game(options)), frontend_(coverage_), watch_(coverage_), probe_(probe) {}
+
+    SolveResult run(const SolveOptions& options);
+
+private:
+    // Starts the game as the windows do, on the search's own silent views.
+    const Game& start_game(const SolveOptions& options) {
+        game_.folder = options.game_folder;
+        sound_.open_audio();
+        // The views are not built yet: starting needs only that they note nothing.
+        SilentStart views;
+        ScriptContext ctx{game_, views, sound_};
+        play::start_up(ctx);
+        game_.settings.intro = false;
+        result_.setup = {"set intro off", std::string("set staticicons ") + (game_.settings.staticicons ? "on" : "off")};
+        if (options.from.empty()) {
+            play::new_game(ctx);
+            result_.setup.push_back("new");
+        } else {
+            play::load_from_screen(ctx, options.from, false);
+            result_.setup.push_back("load " + options.from);
+        }
+        return game_;
+    }
+    struct SilentStart final : Frontend {
+        void show_message(const Game&, std::string_view, std::string_view) override {}
+        void show_game_screen(Game&) override {}
+        void close_game_screen(Game&) override {}
+        void show_room(const Game&) override {}
+        void show_status(const Game&) override {}
+        void show_map(const Game&) override {}
+        void show_dialog(const Game&) override {}
+        void close_dialog(const Game&) override {}
+        void free_icons() override {}
+        void load_icons(const Game&) override {}
+    };
+
+    void note_state(const Game& game) {
+        const int r = find_room(game, game.state.room.view());
+        coverage_.rooms_entered[r] = true;
+        for (int i = 1; i <= std::min<int>(game.library.itemcount, kMaxItems); ++i) {
+            const Item& item = game.library.items[i];
+            if (item.pos == "player") coverage_.items_carried[i] = true;
+            if (item.mov) coverage_.items_movable[i] = true;
+        }
+    }
+
+    Path path_to(std::uint32_t id, StateCodec& codec, Game& work);
+    void find_never(const SolveOptions& options);
+
+    Game game_;
+    SilentSound sound_;
+    SolveResult result_;
+    Coverage coverage_;
+    SolverFrontend frontend_;
+    Watch watch_;
+    StateSet states_;
+    std::vector<std::uint32_t> parents_;
+    std::vector<PlayerAction> actions_;
+    std::vector<std::int16_t> scores_;  // as the first way in left it; the score steers no rule
+    bool probe_ = false;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;  // (from, to) of every action tried
+};
+
+Path Search::path_to(std::uint32_t id, StateCodec& codec, Game& work) {
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t at = id; parents_[at] != kNoParent; at = parents_[at]) chain.push_back(at);
+    std::reverse(chain.begin(), chain.end());
+    Path path;
+    for (std::uint32_t at : chain) {
+        codec.decode(states_.key(parents_[at]), work);
+        path.commands.push_back(command_text(work, actions_[at]));
+    }
+    return path;
+}
+
+SolveResult Search::run(const SolveOptions& options) {
+    StateCodec codec(game_);
+    Game& work = game_;
+    ScriptContext ctx{work, frontend_, sound_, &watch_};
+    std::vector<std::uint8_t> key;
+    std::vector<std::uint8_t> parent_key;
+
+    codec.encode(work, Ending::playing, key);
+    states_.insert(key);
+    parents_.push_back(kNoParent);
+    actions_.push_back({});
+    scores_.push_back(work.state.score);
+    note_state(work);
+    frontend_.show_room(work);
+
+    bool budget_left = true;
+    // Breadth first takes the states in the order found; the probe takes the highest score
+    // first, then the fewest actions.
+    struct Queued {
+        std::int16_t score;
+        std::uint32_t depth;
+        std::uint32_t id;
+        bool operator<(const Queued& o) const { return std::tie(score, o.depth, o.id) < std::tie(o.score, depth, id); }
+    };
+    std::priority_queue<Queued> best;
+    std::vector<std::uint32_t> depths{0};
+    if (probe_) best.push({work.state.score, 0, 0});
+    std::uint32_t next = 0;
+    bool won = false;
+    while (budget_left && !won) {
+        std::uint32_t id = 0;
+        if (probe_) {
+            if (best.empty()) break;
+            id = best.top().id;
+            best.pop();
+        } else {
+            if (next >= states_.size()) break;
+            id = next++;
+        }
+        const auto stored = states_.key(id);
+        if (StateCodec::ending_of(stored) != Ending::playing) continue;
+        parent_key.assign(stored.begin(), stored.end());
+        codec.decode(parent_key, work);
+        work.state.score = scores_[id];
+        const std::vector<PlayerAction> offered = offered_actions(work);
+        for (std::size_t a = 0; a < offered.size(); ++a) {
+            if (a > 0) {
+                codec.decode(parent_key, work);
+                work.state.score = scores_[id];
+            }
+            watch_.ending = Ending::playing;
+            frontend_.armed = true;
+            try {
+                perform(ctx, offered[a]);
+            } catch (const GameReturnedToMenu&) {
+            } catch (const std::exception&) {
+                // As walk does: the error is the action's outcome, and play goes on from there.
+            }
+            frontend_.armed = false;
+            ++result_.transitions;
+            codec.encode(work, watch_.ending, key);
+            const auto [child, fresh] = states_.insert(key, states_.size() < options.budget);
+            if (child == StateSet::kNone) {
+                budget_left = false;
+                break;
+            }
+            edges_.emplace_back(id, child);
+            if (!fresh) continue;
+            parents_.push_back(id);
+            actions_.push_back(offered[a]);
+            scores_.push_back(work.state.score);
+            note_state(work);
+            if (probe_) {
+                depths.push_back(depths[id] + 1);
+                best.push({work.state.score, depths[child], child});
+                if (watch_.ending == Ending::won) won = true;
+            }
+        }
+    }
+    result_.states = states_.size();
+    result_.complete = budget_left && !won;
+    if (probe_) {
+        for (std::uint32_t id = 0; id < states_.size(); ++id)
+            if (StateCodec::ending_of(states_.key(id)) == Ending::won) {
+                result_.winnable = true;
+                result_.win = path_to(id, codec, work);
+                break;
+            }
+        return std::move(result_);
+    }
+
+    // Which states can still reach a win: backwards from every won state.
+    const std::size_t n = states_.size();
+    std::vector<std::uint32_t> first(n + 1, 0);
+    for (const auto& [from, to] : edges_) ++first[to + 1];
+    for (std::size_t i = 0; i < n; ++i) first[i + 1] += first[i];
+    std::vector<std::uint32_t> into(edges_.size());
+    {
+        std::vector<std::uint32_t> fill(first.begin(), first.end() - 1);
+        for (const auto& [from, to] : edges_) into[fill[to]++] = from;
+    }
+    edges_ = {};
+    std::vector<bool> live(n);
+    std::vector<std::uint32_t> queue;
+    std::uint32_t first_win = kNoParent;
+    std::vector<std::uint32_t> losses;
+    for (std::uint32_t id = 0; id < n; ++id) {
+        const Ending ending = StateCodec::ending_of(states_.key(id));
+        if (ending == Ending::won) {
+            ++result_.won_states;
+            if (first_win == kNoParent) first_win = id;
+            live[id] = true;
+            queue.push_back(id);
+        } else if (ending == Ending::lost) {
+            ++result_.lost_states;
+            if (losses.size() < kNearest) losses.push_back(id);
+        }
+    }
+    for (std::size_t q = 0; q < queue.size(); ++q)
+        for (std::uint32_t e = first[queue[q]]; e < first[queue[q] + 1]; ++e)
+            if (!live[into[e]]) {
+                live[into[e]] = true;
+                queue.push_back(into[e]);
+            }
+
+    result_.winnable = first_win != kNoParent;
+    if (result_.winnable) result_.win = path_to(first_win, codec, work);
+    for (std::uint32_t id : losses) result_.losses.push_back(path_to(id, codec, work));
+    if (result_.complete) {
+        std::vector<std::uint32_t> nearest;
+        for (std::uint32_t id = 0; id < n; ++id) {
+            if (live[id] || StateCodec::ending_of(states_.key(id)) != Ending::playing) continue;
+            ++result_.dead_ends;
+            // The states where a win was lost: their way in comes from a state that could still win.
+            if (nearest.size() < kNearest && parents_[id] != kNoParent && live[parents_[id]]) nearest.push_back(id);
+        }
+        for (std::uint32_t id : nearest) result_.nearest_dead_ends.push_back(path_to(id, codec, work));
+    }
+    find_never(options);
+    return std::move(result_);
+}
+
+void Search::find_never(const SolveOptions& options) {
+    // A load of its own, watched, for the line of each record.
+    RecordLines lines;
+    Game scratch;
+    scratch.folder = options.game_folder;
+    for (auto loader : {load_items, load_rooms, load_events, load_texts, load_dialogs}) {
+        try {
+            loader(scratch, &lines);
+        } catch (const DataFileError&) {
+        }
+    }
+    const Library& lib = game_.library;
+    const std::string items = data_file_name("items.dat"), rooms = data_file_name("rooms.dat"),
+                      events = data_file_name("events.dat"), texts = data_file_name("texts.dat"),
+                      dialogs = data_file_name("dialogs.dat");
+    auto report = [&](const std::string& file, int row, std::string message) {
+        result_.never.push_back({file, lines.line(file, row), std::move(message)});
+    };
+    auto quoted = [](std::string_view s) { return "'" + std::string(s) + "'"; };
+    for (int r = 1; r <= std::min<int>(lib.roomcount, kMaxRooms); ++r)
+        if (!coverage_.rooms_entered[r]) report(rooms, r, "room " + quoted(lib.rooms[r].id.view()) + " is never entered");
+    for (int i = 1; i <= std::min<int>(lib.itemcount, kMaxItems); ++i) {
+        const std::string what = "item " + quoted(lib.items[i].id.view());
+        if (!coverage_.items_seen[i] && !coverage_.items_carried[i])
+            report(items, i, what + " is never seen");
+        else if (!coverage_.items_carried[i] && coverage_.items_movable[i])
+            report(items, i, what + " is never taken");
+    }
+    for (int e = 1; e <= std::min<int>(lib.eventcount, kMaxEvents); ++e) {
+        // Start-of-game rows run only with the intro setting on, which a solved walkthrough turns off.
+        if (lib.events[e].switch_ == "on_start_game") continue;
+        if (!coverage_.events_run[e]) report(events, e, "event " + quoted(lib.events[e].id.view()) + " never runs");
+    }
+    // The main menu shows the game's text and the author text.
+    coverage_.block(game_, lib.desc.view());
+    coverage_.block(game_, "autor");
+    for (std::size_t b = 0; b < coverage_.blocks.size(); ++b)
+        if (!coverage_.blocks[b])
+            report(texts, static_cast<int>(b), "text block " + quoted(lib.texty.names[b].view()) + " is never shown");
+    for (int d = 1; d <= std::min<int>(lib.dialogcount, kMaxDialogs); ++d)
+        if (!coverage_.dialogs[d]) report(dialogs, d, "dialog " + quoted(lib.dialogs[d].id.view()) + " is never reached");
+    std::stable_sort(result_.never.begin(), result_.never.end(), [](const Problem& a, const Problem& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    });
+}
+
+}  // namespace
+
+SolveResult solve_game(const SolveOptions& options) {
+    SolveResult result = std::make_unique<Search>(options, false)->run(options);
+    if (result.winnable || result.complete) return result;
+    // The budget ran out before breadth first reached a win: a probe that follows the score
+    // may still find one, which proves the game winnable though not by the shortest way.
+    SolveResult probe = std::make_unique<Search>(options, true)->run(options);
+    if (probe.winnable) {
+        result.winnable = true;
+        result.shortest_proven = false;
+        result.win = std::move(probe.win);
+        result.probe_states = probe.states;
+    }
+    return result;
+}
+
+std::string walkthrough_text(const SolveResult& result, const Path& path, std::string_view last) {
+    std::string text;
+    for (const std::string& line : result.setup) text += line + "\n";
+    for (const std::string& line : path.commands) text += line + "\n";
+    if (!last.empty()) text += std::string(last) + "\n";
+    return text;
+}
+
+}  // namespace zorvanka::solve

@@ -1,0 +1,175 @@
+// zorvanka solve on small games written for the purpose: the shortest win and its walkthrough,
+// a dead end by throwing a needed item away, a game that cannot be won, a budget too small,
+// and what is never reached.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli.h"
+#include "cli/terminal_session.h"
+#include "solve/solver.h"
+#include "support/fixture.h"
+
+namespace zorvanka::solve {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempFolder;
+
+std::string messages() {
+    std::string text;
+    for (int n = 1; n <= 80; ++n) text += "M" + std::to_string(n) + "\n";
+    return text;
+}
+
+// A hall, a cellar north of it with a key, and a vault east of the cellar that the key opens;
+// entering the vault wins. An attic, a ghost item, an event and a text block lie out of reach.
+struct VaultGame {
+    TempFolder folder;
+    TempFolder documents;
+    ScopedEnv env{"ZORVANKA_DOCUMENTS", documents.path().string()};
+
+    explicit VaultGame(std::string_view treasure_enabled = "yes") {
+        folder.write("msg.txt", messages());
+        folder.write("game/about.dat", "name Vault\nauthor Tests\nver 1\nstart hall\ndesc intro\n");
+        folder.write("game/rooms.dat",
+                     "room hall\nname Hall\ntext hall_text\npath n e cellar\n"
+                     "room cellar\nname Cellar\ntext cellar_text\npath s e hall\npath e c vault\n"
+                     "room vault\nname Vault\ntext vault_text\n"
+                     "room attic\nname Attic\ntext attic_text\n");
+        folder.write("game/items.dat",
+                     "item key\nname Key\ndesc key_text\ngraph key\npos cellar\nmov yes\n"
+                     "item ghost\nname Ghost\ndesc key_text\ngraph key\npos attic\nmov yes\n");
+        folder.write("game/events.dat",
+                     "event open_vault\nenabled yes\nswitch on_use_item\nroom cellar\nitem key\nscore 5\n"
+                     "act enable_road cellar east\nact disable_event open_vault\n"
+                     "event treasure\nenabled " + std::string(treasure_enabled) +
+                         "\nswitch on_enter_room\nroom vault\nscore 10\nact win_game won\n"
+                     "event haunt\nenabled yes\nswitch on_enter_room\nroom attic\nact show_msg attic_text\n");
+        folder.write("game/texts.dat",
+                     "total 9\nmax 2\n"
+                     "txt intro\nA vault.\n<end>\ntxt autor\nTests\n<end>\ntxt hall_text\nA hall.\n<end>\n"
+                     "txt cellar_text\nA cellar.\n<end>\ntxt vault_text\nGold.\n<end>\ntxt attic_text\nDust.\n<end>\n"
+                     "txt key_text\nA key.\n<end>\ntxt won\nYou won.\n<end>\ntxt unused\nNever.\n<end>\n");
+        folder.write("game/NPCs.dat", "");
+        folder.write("game/dialogs.dat", "");
+        folder.write("game/maps.dat", "");
+    }
+
+    SolveResult solve(std::size_t budget = 100000) const {
+        return solve_game({folder.path(), "", budget});
+    }
+};
+
+// Runs a walkthrough through the terminal player, as `zorvanka walk` does; "" when every line
+// held, else the first line that did not, with what was found.
+std::string walk(const std::filesystem::path& game, const std::string& script) {
+    cli::Options options;
+    options.command = "walk";
+    options.game_folder = game;
+    std::ostringstream transcript;
+    cli::TerminalSession session(options, transcript);
+    session.start();
+    std::istringstream lines(script);
+    for (std::string raw; std::getline(lines, raw);) {
+        const std::string line = cli::trimmed_line(raw);
+        if (cli::carries_no_command(line)) continue;
+        const cli::LineOutcome outcome = session.run(line);
+        if (outcome.kind != cli::LineOutcome::Kind::Done) return line + ": " + outcome.text;
+    }
+    return "";
+}
+
+TEST(Solve, FindsTheShortestWinAndItsWalkthroughPassesWalk) {
+    VaultGame game;
+    const SolveResult result = game.solve();
+    ASSERT_TRUE(result.winnable);
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.win.commands, (std::vector<std::string>{"go n", "take key", "use key", "go e"}));
+    const std::string script = walkthrough_text(result, result.win, "expect over");
+    EXPECT_EQ(script.substr(0, script.find("go n")), "set intro off\nset staticicons off\nnew\n");
+    EXPECT_EQ(walk(game.folder.path(), script), "");
+}
+
+TEST(Solve, ThrowingTheKeyAwayIsTheNearestDeadEnd) {
+    VaultGame game;
+    const SolveResult result = game.solve();
+    ASSERT_TRUE(result.complete);
+    EXPECT_GT(result.dead_ends, 0u);
+    ASSERT_FALSE(result.nearest_dead_ends.empty());
+    EXPECT_EQ(result.nearest_dead_ends.front().commands,
+              (std::vector<std::string>{"go n", "take key", "throw key"}));
+    // The path really leads there: the walk holds, and from its end no win is left.
+    const std::string script = walkthrough_text(result, result.nearest_dead_ends.front(), "expect pos key none");
+    EXPECT_EQ(walk(game.folder.path(), script), "");
+    // Every dead end reported loses the key; none comes from a step that keeps a way to win.
+    for (const Path& p : result.nearest_dead_ends) EXPECT_EQ(p.commands.back(), "throw key");
+}
+
+TEST(Solve, AGameThatCannotBeWonSaysSoAndExitsOne) {
+    VaultGame game("no");
+    const SolveResult result = game.solve();
+    EXPECT_TRUE(result.complete);
+    EXPECT_FALSE(result.winnable);
+    EXPECT_EQ(result.won_states, 0u);
+
+    cli::Options options;
+    options.command = "solve";
+    options.game_folder = game.folder.path();
+    EXPECT_EQ(cli::solve_command(options), 1);
+}
+
+TEST(Solve, ABudgetTooSmallIsNotProvenAndExitsThree) {
+    VaultGame game;
+    const SolveResult result = game.solve(3);
+    EXPECT_FALSE(result.complete);
+    EXPECT_FALSE(result.winnable);
+    EXPECT_EQ(result.states, 3u);
+
+    cli::Options options;
+    options.command = "solve";
+    options.game_folder = game.folder.path();
+    options.arguments = {"--budget", "3"};
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(cli::solve_command(options), 3);
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("not proven: explored 3 states"), std::string::npos);
+}
+
+TEST(Solve, ExitCodesForWinsAndForUsage) {
+    VaultGame game;
+    cli::Options options;
+    options.command = "solve";
+    options.game_folder = game.folder.path();
+    const auto out = game.documents.path() / "win.walk";
+    options.arguments = {"--out", out.string()};
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(cli::solve_command(options), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout().substr(0, 21), "winnable in 4 actions");
+    EXPECT_EQ(walk(game.folder.path(), game.documents.read("win.walk")), "");
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--budget", "none"}, {"--budget"}, {"--fast"}}) {
+        options.arguments = args;
+        EXPECT_EQ(cli::solve_command(options), 2) << args.front();
+    }
+    options.arguments = {};
+    options.game_folder = game.folder.path() / "missing";
+    EXPECT_EQ(cli::solve_command(options), 2);
+}
+
+TEST(Solve, ReportsWhatIsNeverReachedAtTheRecordsLine) {
+    VaultGame game;
+    const SolveResult result = game.solve();
+    std::vector<std::string> lines;
+    for (const Problem& p : result.never) lines.push_back(p.text());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "game/events.dat:15: event 'haunt' never runs",
+                         "game/items.dat:7: item 'ghost' is never seen",
+                         "game/rooms.dat:13: room 'attic' is never entered",
+                         "game/texts.dat:18: text block 'attic_text' is never shown",
+                         "game/texts.dat:27: text block 'unused' is never shown",
+                     }));
+}
+
+}  // namespace
+}  // namespace zorvanka::solve
