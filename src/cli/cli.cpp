@@ -65,6 +65,12 @@ constexpr Subcommand kSubcommands[] = {
      "\n"
      "Exit status: 0 winnable, 1 not winnable, 3 the budget ran out before that was proven,\n"
      "2 when the command line is wrong or the game cannot be read.\n"},
+    {"record", "zorvanka record SCRIPT [--game DIR]   play in the terminal and write a walkthrough", record_command,
+     "Plays like `play` and writes every command typed to SCRIPT, each followed by expect lines\n"
+     "that pin what it changed (room, status line, score, carried items, exits opened or closed,\n"
+     "a conversation opened or closed), so that `zorvanka walk SCRIPT` passes as written.\n"
+     "\n"
+     "Exit status: 0 when the script was written, 2 when it cannot be or the command line is wrong.\n"},
 };
 
 constexpr std::string_view kCommonOptions =

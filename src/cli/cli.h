@@ -52,5 +52,6 @@ int log_command(const Options& options);
 int play_command(const Options& options);
 int walk_command(const Options& options);
 int solve_command(const Options& options);
+int record_command(const Options& options);
 
 }  // namespace zorvanka::cli

@@ -52,6 +52,8 @@ public:
     void show_room_if_not_shown();
 
     const Game& game() const { return game_; }
+    // Tells `observer` what the script does from now on (after start).
+    void watch(ScriptObserver* observer) { if (ctx_) ctx_->observer = observer; }
 
 private:
     struct Words;

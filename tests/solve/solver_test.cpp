@@ -47,12 +47,15 @@ struct VaultGame {
                          "\nswitch on_enter_room\nroom vault\nscore 10\nact win_game won\n"
                      "event haunt\nenabled yes\nswitch on_enter_room\nroom attic\nact show_msg attic_text\n");
         folder.write("game/texts.dat",
-                     "total 9\nmax 2\n"
+                     "total 13\nmax 2\n"
                      "txt intro\nA vault.\n<end>\ntxt autor\nTests\n<end>\ntxt hall_text\nA hall.\n<end>\n"
                      "txt cellar_text\nA cellar.\n<end>\ntxt vault_text\nGold.\n<end>\ntxt attic_text\nDust.\n<end>\n"
-                     "txt key_text\nA key.\n<end>\ntxt won\nYou won.\n<end>\ntxt unused\nNever.\n<end>\n");
-        folder.write("game/NPCs.dat", "");
-        folder.write("game/dialogs.dat", "");
+                     "txt key_text\nA key.\n<end>\ntxt won\nYou won.\n<end>\ntxt unused\nNever.\n<end>\n"
+                     "txt guard_text\nA guard.\n<end>\ntxt halt\nHalt!\n<end>\ntxt a_bye\nBye\n<end>\n"
+                     "txt a_stay\nStay\n<end>\n");
+        folder.write("game/NPCs.dat",
+                     "npc guard\nenabled yes\nauto no\nname Guard\ndialog d1\ndesc guard_text\ngraph guard\npos hall\n");
+        folder.write("game/dialogs.dat", "dialog d1\nactor guard\ntxt halt\nopt a_bye finish\nopt a_stay finish\n");
         folder.write("game/maps.dat", "");
     }
 
