@@ -370,6 +370,7 @@ SolveResult Search::run(const SolveOptions& options) {
                 result_.win = path_to(id, codec, work);
                 break;
             }
+        find_never(options);
         return std::move(result_);
     }
 
@@ -484,6 +485,11 @@ SolveResult solve_game(const SolveOptions& options) {
         result.win = std::move(probe.win);
         result.probe_states = probe.states;
     }
+    // Never reached in the states explored: by neither search.
+    std::erase_if(result.never, [&](const Problem& p) {
+        return std::none_of(probe.never.begin(), probe.never.end(),
+                            [&](const Problem& q) { return q.text() == p.text(); });
+    });
     return result;
 }
 
