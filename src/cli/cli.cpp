@@ -176,6 +176,9 @@ Options parse_options(const std::vector<std::string>& args, const GamePlaces& pl
             given = args[++i];
         } else if (a.rfind("--game=", 0) == 0) {
             given = a.substr(7);
+        } else if (a == "--transcript") {
+            if (i + 1 >= args.size()) throw std::invalid_argument("--transcript needs a file");
+            options.transcript = args[++i];
         } else if (a == "-h" || a == "--help") {
             if (options.info == Info::none) options.info = Info::help;
         } else if (a == "--version") {

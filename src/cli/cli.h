@@ -25,6 +25,7 @@ struct Options {
     std::filesystem::path game_folder;   // resolved; empty when no game was found
     GameSource game_source = GameSource::none;
     Info info = Info::none;
+    std::filesystem::path transcript;    // --transcript FILE: everything shown as text, time-stamped
 
     // Opens the sound device for play and walk; main() supplies the SDL one (cli cannot
     // include audio). Returns a working Sound; on failure a silent one and one line in `why`.

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "engine/frontend.h"
+#include "play/shown_text.h"
 
 namespace zorvanka::cli {
 
-// Data text for the terminal: kept when it is valid UTF-8, else read as Windows-1250.
-std::string display_text(std::string_view data);
-
-// The lines of a text block as the message window draws them, empty slots at the end left out;
-// empty when no block has that name.
-std::vector<std::string> block_lines(const Game& game, std::string_view block);
+using play::block_lines;
+using play::display_text;
 
 class TerminalFrontend final : public Frontend {
 public:

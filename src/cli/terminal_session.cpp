@@ -167,7 +167,17 @@ void TerminalSession::start() {
         sound_ = std::make_unique<SilentSound>();
         sound_->open_audio();
     }
-    ctx_ = std::make_unique<ScriptContext>(ScriptContext{game_, frontend_, *sound_});
+    Frontend* shown = &frontend_;
+    if (!options_.transcript.empty()) {
+        transcript_file_.open(options_.transcript, std::ios::binary | std::ios::trunc);
+        if (transcript_file_) {
+            transcript_ = std::make_unique<play::TranscriptFrontend>(frontend_, transcript_file_);
+            shown = transcript_.get();
+        } else {
+            out_ << "error: cannot write the transcript " << options_.transcript.string() << '\n';
+        }
+    }
+    ctx_ = std::make_unique<ScriptContext>(ScriptContext{game_, *shown, *sound_});
     try {
         play::start_up(*ctx_);
         frontend_.show_main_menu(game_, play::main_menu_block(game_));

@@ -2,6 +2,7 @@
 // `expect` lines of a walkthrough, each run as the screens would run it.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "cli/cli.h"
 #include "cli/terminal_frontend.h"
 #include "engine/script.h"
+#include "play/transcript.h"
 
 namespace zorvanka::cli {
 
@@ -115,6 +117,8 @@ private:
     std::ostream& out_;
     Game game_;
     TerminalFrontend frontend_;
+    std::ofstream transcript_file_;
+    std::unique_ptr<play::TranscriptFrontend> transcript_;  // in front of frontend_ when wanted
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<ScriptContext> ctx_;
     std::string last_error_;

@@ -31,6 +31,9 @@ public:
     // Show the dialog window on node game.screen.dlgidx, line game.screen.dlgline.
     virtual void show_dialog(const Game& game) = 0;
     virtual void close_dialog(const Game& game) = 0;
+    // The player chose answer k (1..5) of the node shown, before the conversation follows it;
+    // only views that keep a record (transcript, speech) care.
+    virtual void answer_chosen(const Game& /*game*/, int /*k*/) {}
 
     // The interface icon set: release it, and build it from the current data.
     virtual void free_icons() = 0;

@@ -33,6 +33,7 @@ public:
     void show_map(const Game& game) override { outer_.frontend.show_map(game); }
     void show_dialog(const Game& game) override { outer_.frontend.show_dialog(game); }
     void close_dialog(const Game& game) override { outer_.frontend.close_dialog(game); }
+    void answer_chosen(const Game& game, int k) override { outer_.frontend.answer_chosen(game, k); }
     void free_icons() override { outer_.frontend.free_icons(); }
     void load_icons(const Game& game) override { outer_.frontend.load_icons(game); }
 

@@ -131,6 +131,7 @@ void dialog_step(ScriptContext& ctx, int k) {
         end_conversation(ctx);
         return;
     }
+    ctx.frontend.answer_chosen(game, k);
     const Text<20>& next = game.library.dialogs[d].opts[k].next;
     if (next == "finish") {
         end_conversation(ctx);

@@ -1,0 +1,98 @@
+// The transcript's entries.
+#include "play/transcript.h"
+
+#include <ctime>
+
+#include "play/dialog.h"
+#include "play/shown_text.h"
+
+namespace zorvanka::play {
+
+std::string time_stamp(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+TranscriptFrontend::TranscriptFrontend(Frontend& inner, std::ostream& out, Clock clock)
+    : inner_(inner), out_(out), clock_(std::move(clock)) {}
+
+void TranscriptFrontend::entry(std::string_view kind, std::string_view text) {
+    out_ << '[' << time_stamp(clock_()) << "] " << kind;
+    if (!text.empty()) out_ << ": " << text;
+    out_ << '\n';
+}
+
+void TranscriptFrontend::body(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) out_ << (line.empty() ? "" : "  ") << line << '\n';
+    out_.flush();
+}
+
+void TranscriptFrontend::show_message(const Game& game, std::string_view block, std::string_view score_line) {
+    // Written before the window opens: the reader sees the text before what the player did next.
+    entry("message", {});
+    std::vector<std::string> lines = block_lines(game, block);
+    if (!score_line.empty()) lines.push_back(display_text(score_line));
+    body(lines);
+    inner_.show_message(game, block, score_line);
+}
+
+void TranscriptFrontend::show_game_screen(Game& game) {
+    last_room_.clear();
+    last_status_.clear();
+    inner_.show_game_screen(game);
+}
+
+void TranscriptFrontend::close_game_screen(Game& game) { inner_.close_game_screen(game); }
+
+void TranscriptFrontend::show_room(const Game& game) {
+    const std::string id = game.state.room.str();
+    if (id != last_room_) {
+        last_room_ = id;
+        const int r = find_room(game, game.state.room.view());
+        const Room& room = game.library.rooms[static_cast<std::size_t>(r)];
+        entry("room", r == 0 ? std::string_view{} : display_text(room.name.view()));
+        body(r == 0 || game.switches.notext ? std::vector<std::string>{} : block_lines(game, room.text.view()));
+    }
+    inner_.show_room(game);
+}
+
+void TranscriptFrontend::show_status(const Game& game) {
+    const std::string status = display_text(game.state.status.view());
+    if (!status.empty() && status != last_status_) {
+        entry("status", status);
+        out_.flush();
+    }
+    last_status_ = status;
+    inner_.show_status(game);
+}
+
+void TranscriptFrontend::show_map(const Game& game) { inner_.show_map(game); }
+
+void TranscriptFrontend::show_dialog(const Game& game) {
+    const DialogNodeView view = dialog_node_view(game);
+    entry(display_text(view.speaker_name), {});
+    body(block_lines(game, view.line_block));
+    inner_.show_dialog(game);
+}
+
+void TranscriptFrontend::close_dialog(const Game& game) { inner_.close_dialog(game); }
+
+void TranscriptFrontend::answer_chosen(const Game& game, int k) {
+    const DialogNodeView view = dialog_node_view(game);
+    const AnswerLabel& label = view.labels[static_cast<std::size_t>(label_of_option(k))];
+    std::string text = display_text(label.text);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    entry("answer", text);
+    out_.flush();
+    inner_.answer_chosen(game, k);
+}
+
+void TranscriptFrontend::free_icons() { inner_.free_icons(); }
+
+void TranscriptFrontend::load_icons(const Game& game) { inner_.load_icons(game); }
+
+}  // namespace zorvanka::play
