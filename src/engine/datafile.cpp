@@ -29,6 +29,16 @@ bool read_whole_file(const std::filesystem::path& path, std::string& out) {
     return std::ferror(file.get()) == 0;
 }
 
+// What Notepad saves as "Unicode": a UTF-16 byte-order mark, or text whose every other byte is
+// NUL. Read as bytes it would give words full of NULs; a quarter of NULs already means that,
+// since no text in a single-byte encoding holds any.
+bool looks_like_utf16(std::string_view content) {
+    if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) return true;
+    const std::string_view head = content.substr(0, 4096);
+    const auto nuls = static_cast<std::size_t>(std::count(head.begin(), head.end(), '\0'));
+    return !head.empty() && nuls * 4 >= head.size();
+}
+
 }  // namespace
 
 bool is_comment_line(std::string_view line) {
@@ -41,6 +51,8 @@ DataFileReader::DataFileReader(const std::filesystem::path& path, std::string di
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec) || !read_whole_file(path, content_))
         throw DataFileError(display_name_, 0, "cannot open " + path.string());
+    if (looks_like_utf16(content_))
+        throw DataFileError(display_name_, 0, "UTF-16 text is not supported; save it as UTF-8 or Windows-1250");
     if (content_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
     const void* stop = std::memchr(content_.data(), kEndOfFile, content_.size());
     end_ =
@@ -96,15 +108,19 @@ std::string DataFileReader::rest_of_line() const {
     return rest;
 }
 
-long DataFileReader::number(int n) const {
+std::int32_t DataFileReader::number(int n) const {
     if (n > wordcount_) fail("a number is missing (word " + std::to_string(n) + ")");
     const std::string_view w = word(n);
     const char* first = w.data();
     const char* const last = w.data() + w.size();
     // from_chars takes a minus sign but not a plus sign; the usual conversion takes both.
     if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
-    long value = 0;
+    // 32 bits, as the usual conversion takes them: a longer number is the same error as a word,
+    // and no later arithmetic on it can overflow.
+    std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(first, last, value, 10);
+    if (ec == std::errc::result_out_of_range && ptr == last)
+        fail("'" + std::string(w) + "' is not a number (out of the 32-bit range)");
     if (ec != std::errc{} || ptr != last || first == last) fail("'" + std::string(w) + "' is not a number");
     return value;
 }

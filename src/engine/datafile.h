@@ -16,7 +16,7 @@ inline constexpr std::size_t kWordBytes = 30;
 class DataFileReader {
 public:
     // Opens a file; `display_name` ("game/items.dat") is what errors name.
-    // Throws DataFileError (line 0) when the file cannot be read.
+    // Throws DataFileError (line 0) when the file cannot be read or is UTF-16 text.
     DataFileReader(const std::filesystem::path& path, std::string display_name);
     DataFileReader(const DataFileReader&) = delete;
     DataFileReader& operator=(const DataFileReader&) = delete;
@@ -33,9 +33,9 @@ public:
     std::string_view arg(int n) const { return n <= wordcount_ ? word(n) : std::string_view{}; }
     // Words 2..wordcount joined by single spaces.
     std::string rest_of_line() const;
-    // Word n of the current line converted as a decimal integer with optional sign; throws
-    // DataFileError naming the word, or saying that it is missing.
-    long number(int n) const;
+    // Word n of the current line converted as a 32-bit decimal integer with optional sign;
+    // throws DataFileError naming the word (also one out of range), or saying that it is missing.
+    std::int32_t number(int n) const;
     // The current line had more words than there are slots; the extra ones were dropped.
     bool words_dropped() const { return words_dropped_; }
 

@@ -121,7 +121,9 @@ struct NumberCase {
 };
 
 TEST(Reader, NumbersAreDecimalWithAnOptionalSign) {
-    const NumberCase cases[] = {{"5", 5}, {"-2", -2}, {"+7", 7}, {"070000", 70000}, {"0", 0}, {"-0", 0}};
+    const NumberCase cases[] = {{"5", 5},          {"-2", -2},          {"+7", 7},
+                                {"070000", 70000}, {"0", 0},            {"-0", 0},
+                                {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
     for (const NumberCase& c : cases) {
         TempFolder folder;
         folder.write("t.dat", "score " + c.word);
@@ -131,8 +133,15 @@ TEST(Reader, NumbersAreDecimalWithAnOptionalSign) {
     }
 }
 
+// A number beyond 32 bits is the same error as a word, so that nothing computed from a data
+// number can overflow.
 TEST(Reader, ABadNumberNamesFileLineAndWord) {
-    for (const std::string bad : {"x1", "1.5", "0x10", "+", "-", "+-1", "12a", "99999999999999999999999"}) {
+    const std::string out_of_range = " (out of the 32-bit range)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"x1", ""}, {"1.5", ""}, {"0x10", ""}, {"+", ""}, {"-", ""}, {"+-1", ""}, {"12a", ""},
+        {"2147483648", out_of_range}, {"-2147483649", out_of_range}, {"+999999999999999999", out_of_range},
+        {"999999999999999999", out_of_range}, {"99999999999999999999999", out_of_range}};
+    for (const auto& [bad, why] : cases) {
         TempFolder folder;
         folder.write("t.dat", "# first\nscore " + bad);
         DataFileReader reader(folder.path() / "t.dat", "game/t.dat");
@@ -142,7 +151,7 @@ TEST(Reader, ABadNumberNamesFileLineAndWord) {
             reader.number(2);
             ADD_FAILURE() << bad << " was taken as a number";
         } catch (const DataFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "game/t.dat:2: '" + bad + "' is not a number");
+            EXPECT_EQ(std::string(e.what()), "game/t.dat:2: '" + bad + "' is not a number" + why);
             EXPECT_EQ(e.line(), 2u);
         }
     }
@@ -175,6 +184,33 @@ TEST(Reader, AMissingFileIsAnErrorAtLineZero) {
         EXPECT_NE(e.message().find("cannot open"), std::string::npos);
     }
     EXPECT_THROW(DataFileReader(folder.path(), "game"), DataFileError);  // a folder is no file
+}
+
+// What Notepad saves as "Unicode" would read as words full of NUL bytes; it is refused whole.
+TEST(Reader, RefusesUtf16Text) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"little-endian mark", std::string("\xFF\xFEn\0a\0m\0e\0 \0x\0\r\0\n\0", 18)},
+        {"big-endian mark", std::string("\xFE\xFF\0n\0a\0m\0e\0 \0x", 14)},
+        {"no mark, mostly NUL bytes", std::string("s\0t\0a\0r\0t\0 \0h\0a\0l\0l\0\n\0", 22)},
+    };
+    for (const auto& [what, content] : cases) {
+        TempFolder folder;
+        folder.write("t.dat", content);
+        try {
+            DataFileReader reader(folder.path() / "t.dat", "game/about.dat");
+            ADD_FAILURE() << what << ": read";
+        } catch (const DataFileError& e) {
+            EXPECT_STREQ(e.what(),
+                         "game/about.dat:0: UTF-16 text is not supported; save it as UTF-8 or Windows-1250")
+                << what;
+        }
+    }
+    // UTF-8 and Windows-1250 text, even with a stray NUL byte, is read.
+    TempFolder folder;
+    folder.write("t.dat", std::string("name P\xC5\x99\xC3\xADli\xC5\xA1\nname \xE8\0ierny\n", 26));
+    DataFileReader reader(folder.path() / "t.dat", "game/t.dat");
+    EXPECT_TRUE(reader.next_line());
+    EXPECT_TRUE(reader.next_line());
 }
 
 TEST(Reader, CommentRuleNeverLooksPastAShortLine) {
