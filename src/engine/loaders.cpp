@@ -39,7 +39,7 @@ public:
     std::string_view word() const { return reader_.arg(2); }
     std::string rest() const { return reader_.rest_of_line(); }
     bool yes() const { return reader_.arg(2) == "yes"; }
-    long number(int n) const { return reader_.number(n); }
+    std::int32_t number(int n) const { return reader_.number(n); }
 
     // Runs `apply` for every line that has words. A bad value stops the load, unless the
     // observer lets it go on after that line.
@@ -150,11 +150,12 @@ int path_direction(std::string_view word) {
     return kNorth;
 }
 
-std::uint8_t low_byte(long v) {
-    return static_cast<std::uint8_t>(static_cast<unsigned long>(v) & 0xFFu);
+// Numbers kept to 8 or 16 bits keep their low bits, negative ones too (two's complement).
+std::uint8_t low_byte(std::int64_t v) {
+    return static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) & 0xFFu);
 }
-std::uint16_t low_word(long v) {
-    return static_cast<std::uint16_t>(static_cast<unsigned long>(v) & 0xFFFFu);
+std::uint16_t low_word(std::int64_t v) {
+    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu);
 }
 
 const Key<Game> kAboutKeys[] = {
@@ -298,6 +299,7 @@ void load_texts(Game& game, LoadObserver* observer) {
     std::size_t line = 0;
     bool inside = false;
     bool sized = false;    // `max` read in this file: the arrays belong to it
+    bool blank = false;    // the arrays are sized as total x max and hold nothing yet
     bool storing = false;  // the current block has a place in the arrays
     std::string block_name;
     std::string text;
@@ -308,9 +310,15 @@ void load_texts(Game& game, LoadObserver* observer) {
                 t.total = low_byte(pass.number(2));
             } else if (key == "max") {
                 t.max = low_byte(pass.number(2));
-                t.names.assign(t.total, Text<20>{});
-                t.lines.assign(t.total, std::vector<Text<100>>(t.max));
+                // Sizing empties every slot; arrays of that size that are still empty are
+                // left as they are, so that a file of many `max` lines does not rebuild them
+                // on every one.
+                if (!(blank && t.names.size() == t.total && (t.lines.empty() || t.lines[0].size() == t.max))) {
+                    t.names.assign(t.total, Text<20>{});
+                    t.lines.assign(t.total, std::vector<Text<100>>(t.max));
+                }
                 sized = true;
+                blank = true;
                 block = 0;  // fresh arrays: the blocks that count are those after `max`
             } else if (key == "txt") {
                 block_name = std::string(pass.arg(2));
@@ -318,6 +326,7 @@ void load_texts(Game& game, LoadObserver* observer) {
                 inside = true;
                 storing = sized && block < t.names.size();
                 if (storing) {
+                    blank = false;
                     t.names[block] = block_name;
                 } else {
                     pass.ignore(sized ? "more than " + std::to_string(t.names.size()) +
@@ -389,9 +398,13 @@ void load_maps(Game& game, LoadObserver* observer) {
     pass.each_line([&] {
         if (pass.key() != "loc") return;
         if (game.loccount >= kMaxLocs) return pass.ignore("more than 64 map places; this one is ignored");
-        const long map = pass.number(3);
-        const long column = pass.number(4);
-        const long row = pass.number(5);
+        // A short line would otherwise stop the whole load-all before msg.txt is read.
+        if (pass.wordcount() < 5)
+            return pass.ignore("a 'loc' line needs a room, a map, a column and a row; this one is ignored");
+        // 64-bit arithmetic on 32-bit numbers: (column - 1) * 100 cannot overflow.
+        const std::int64_t map = pass.number(3);
+        const std::int64_t column = pass.number(4);
+        const std::int64_t row = pass.number(5);
         Loc& loc = game.locs[++game.loccount];
         loc.room = pass.arg(2);
         loc.map = low_byte(map);

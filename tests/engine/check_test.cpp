@@ -179,7 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"missing catalogue", "msg.txt", -1, "", "msg.txt:0: cannot open"},
         Fault{"bad number", "game/events.dat", 6, "score x1", "game/events.dat:6: 'x1' is not a number"},
         Fault{"map place without numbers", "game/maps.dat", 2, "loc yard 1",
-              "game/maps.dat:2: a number is missing"},
+              "game/maps.dat:2: a 'loc' line needs a room, a map, a column and a row; this one is ignored"},
+        Fault{"map number beyond 32 bits", "game/maps.dat", 2, "loc yard 1 999999999999999999 1",
+              "game/maps.dat:2: '999999999999999999' is not a number (out of the 32-bit range)"},
+        Fault{"UTF-16 data file", "game/items.dat", 0, std::string("\xFF\xFEi\0t\0e\0m\0", 10),
+              "game/items.dat:0: UTF-16 text is not supported; save it as UTF-8 or Windows-1250"},
+        Fault{"UTF-16 catalogue without a mark", "msg.txt", 0, std::string("N\0e\0w\0\r\0\n\0", 10),
+              "msg.txt:0: UTF-16 text is not supported; save it as UTF-8 or Windows-1250"},
         Fault{"too many answers", "game/dialogs.dat", 0,
               "dialog d1\nopt key_t finish\nopt key_t finish\nopt key_t finish\nopt key_t finish\nopt key_t "
               "finish\n"

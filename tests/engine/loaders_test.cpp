@@ -345,6 +345,41 @@ TEST_F(Loaders, TextSizesKeepEightBitsAndABadOneStops) {
     EXPECT_THROW(load_texts(game()), DataFileError);
 }
 
+// Every `max` empties the arrays at the size it names, also when nothing changed since the last
+// one: a file of many `max` lines (sized only when something changes) must hold the same.
+TEST_F(Loaders, EveryMaxLineStartsTheBlocksAfreshAtItsSize) {
+    // The blocks as "name:line|line;name:...".
+    auto blocks = [&] {
+        std::string out;
+        for (std::size_t b = 0; b < texty().names.size(); ++b) {
+            out += texty().names[b].str() + ":";
+            for (const auto& line : texty().lines.at(b)) out += line.str() + "|";
+            out += ";";
+        }
+        return out;
+    };
+    std::string many_max;
+    for (int i = 0; i < 1000; ++i) many_max += "max 3\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"total 2\nmax 3\nmax 3\ntxt a\nx\n<end>\n", "a:x |||;:|||;"},
+        {"total 2\n" + many_max + "txt a\nx\n<end>\n", "a:x |||;:|||;"},
+        {"total 2\nmax 3\ntxt a\nx\n<end>\nmax 3\ntxt b\ny\n<end>\n", "b:y |||;:|||;"},
+        {"total 2\nmax 3\ntxt a\nx\n<end>\nmax 3\n", ":|||;:|||;"},
+        {"total 2\nmax 3\ntxt a\nx\n<end>\ntotal 1\nmax 2\n", ":||;"},
+        {"total 2\nmax 3\nmax 1\ntxt a\nx\ny\n<end>\n", "a:x |;:|;"},
+        {"total 2\nmax 3\ntotal 3\nmax 3\n", ":|||;:|||;:|||;"},
+        {"total 2\nmax 3\ntxt a\n<end>\nmax 3\n", ":|||;:|||;"},
+    };
+    for (const auto& [file, expected] : cases) {
+        // Each starts over arrays that an earlier load filled: the first `max` sizes them anew.
+        write("texts.dat", "total 2\nmax 3\ntxt old\nold\n<end>\ntxt older\nolder\n<end>\n");
+        load_texts(game());
+        write("texts.dat", file);
+        load_texts(game());
+        EXPECT_EQ(blocks(), expected) << file.substr(0, 80);
+    }
+}
+
 // ---- NPCs.dat and dialogs.dat ---------------------------------------------------------------
 
 TEST_F(Loaders, CharactersFillTheirRowsAndKeepEverythingAcrossLoads) {
@@ -430,17 +465,34 @@ TEST_F(Loaders, MapPlacesLieOnAGridOfHundredBySixtyFour) {
     EXPECT_FALSE(game().seen[3]);
 }
 
-TEST_F(Loaders, AMapPlaceWithoutItsNumbersStopsTheLoadButSeenIsClearedFirst) {
+// A short `loc` line is ignored and noted; the places after it still load.
+TEST_F(Loaders, AMapPlaceWithoutItsNumbersIsIgnoredAndNoted) {
+    write("maps.dat", "loc hall 1 1 1\nloc cellar 1\nloc\nloc yard 1 2 1\n");
+    load_maps(game());
+    ASSERT_EQ(game().loccount, 2);
+    EXPECT_EQ(loc(2).room, "yard");
+    EXPECT_EQ(loc(2).x, 101);
+    ASSERT_EQ(game().load_notes.size(), 2u);
+    EXPECT_EQ(game().load_notes[0],
+              "game/maps.dat:2: a 'loc' line needs a room, a map, a column and a row; this one is ignored");
+    EXPECT_EQ(game().load_notes[1].rfind("game/maps.dat:3: a 'loc' line needs", 0), 0u);
+}
+
+// Numbers beyond 32 bits stop the load as a word would; the largest that fit are placed with
+// their low bits kept and no overflow on the way (the sanitizer build watches that).
+TEST_F(Loaders, MapNumbersBeyondThirtyTwoBitsAreBadNumbersAndTheLargestOnesWrap) {
     game().seen[1] = true;
-    write("maps.dat", "loc hall 1 1 1\nloc cellar 1\n");
+    write("maps.dat", "loc hall 1 2147483647 -2147483648\nloc far 1 999999999999999999 1\n");
     try {
         load_maps(game());
         ADD_FAILURE() << "loaded";
     } catch (const DataFileError& e) {
-        EXPECT_EQ(e.file(), "game/maps.dat");
-        EXPECT_EQ(e.line(), 2u);
+        EXPECT_STREQ(e.what(), "game/maps.dat:2: '999999999999999999' is not a number (out of the 32-bit range)");
     }
-    EXPECT_FALSE(game().seen[1]);
+    EXPECT_FALSE(game().seen[1]);  // the reset comes first
+    ASSERT_EQ(game().loccount, 1);
+    EXPECT_EQ(loc(1).x, static_cast<std::uint16_t>((2147483647LL - 1) * 100 + 1));
+    EXPECT_EQ(loc(1).y, static_cast<std::uint16_t>((-2147483648LL - 1) * 64 + 1));
 }
 
 TEST_F(Loaders, MapPlacesBeyondSixtyFourAreIgnoredAndNoted) {

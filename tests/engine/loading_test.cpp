@@ -154,6 +154,35 @@ TEST_F(Loading, NotesStartAfreshAndFollowTheirFilesSection) {
               "Ignored: game/items.dat:1: 'pos' before the first 'item' is ignored\r\n");
 }
 
+// A `loc` line without its numbers once ended load-all before msg.txt, leaving every caption
+// empty for the whole run.
+TEST_F(Loading, AShortMapPlaceIsLoggedAndTheCatalogueStillLoads) {
+    write_tiny_game(folder_, false);
+    folder_.write("game/maps.dat", "loc hall\nloc hall 1 2 3\n");
+    Collect sink;
+    load_all_data(game(), sink);
+    EXPECT_EQ(msg(game(), 2), "m2");
+    EXPECT_EQ(game().loccount, 1);
+    EXPECT_EQ(sink.sections[7],
+              kMapsSection + "Ignored: game/maps.dat:1: a 'loc' line needs a room, a map, a column and a row; "
+                             "this one is ignored\r\n");
+}
+
+// A file saved by Notepad as "Unicode" stops the sequence with a message that says so.
+TEST_F(Loading, AUtf16FileStopsTheLoadSayingWhatItIs) {
+    for (const char* file : {"game/rooms.dat", "msg.txt"}) {
+        write_tiny_game(folder_, false);
+        folder_.write(file, std::string("\xFF\xFEm\0\x31\0\n\0", 8));
+        try {
+            load_all_data(game());
+            ADD_FAILURE() << file << " loaded";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(file) + ":0: UTF-16 text is not supported; save it as UTF-8 or Windows-1250");
+        }
+    }
+}
+
 TEST_F(Loading, ReloadingContentReadsFiveFilesAndLogsNothing) {
     write_tiny_game(folder_, true);
     load_all_data(game());
