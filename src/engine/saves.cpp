@@ -208,6 +208,8 @@ void load_game(Game& game, std::string_view name) {
     library.eventcount = parts->eventcount;
     library.events = parts->events;
     game.seen = parts->seen;
+    // The room ID is what the game keeps; a damaged index would show another room's exits.
+    game.state.roomidx = static_cast<std::uint8_t>(find_room(game, game.state.room.view()));
     game.state.status = msg(game, 57);
 }
 

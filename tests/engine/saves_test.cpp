@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions.h"
 #include "engine/errors.h"
 #include "engine/records.h"
 #include "engine/saves.h"
@@ -190,6 +191,35 @@ TEST_F(SavedGames, ARefusedLoadLeavesTheGameAsItWas) {
                   std::string::npos)
             << e.what();
     }
+}
+
+// A save keeps the current room twice, by ID and by row. When a damaged file makes them
+// disagree, the ID wins: the exits shown and the move then belong to the same room.
+TEST_F(SavedGames, TheCurrentRoomsRowComesFromItsIdOnLoad) {
+    saved.room("hall");
+    saved.room("cellar");
+    saved.exit("cellar", kNorth, "hall");
+    saved.stand_in("cellar");
+    save_game(saved.game, "good");
+    const std::string good = file("good");
+    ASSERT_EQ(good[66], 2);
+
+    const std::pair<std::uint8_t, const char*> damaged_rows[] = {{1, "hall"}, {0, "none"}, {200, "past the table"}};
+    for (const auto& [row, what] : damaged_rows) {
+        std::string damaged = good;
+        damaged[66] = static_cast<char>(row);
+        write_file("damaged", damaged);
+        load_game(loaded.game, "damaged");
+        EXPECT_EQ(loaded.game.state.roomidx, 2) << what;
+        move_player(loaded.ctx, kNorth);
+        EXPECT_EQ(loaded.game.state.room, "hall") << what;
+    }
+
+    std::string unknown = good;
+    unknown[1] = 'C';  // "Cellar": no room has that ID
+    write_file("unknown", unknown);
+    load_game(loaded.game, "unknown");
+    EXPECT_EQ(loaded.game.state.roomidx, 0);
 }
 
 TEST_F(SavedGames, ARefusedOrFailedSaveKeepsTheStatusAndWhatWasThere) {
