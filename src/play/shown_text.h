@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data_text.h"
 #include "engine/database.h"
 
 namespace zorvanka::play {
 
-// Data text as UTF-8: kept when it is valid UTF-8, else read as Windows-1250.
-std::string display_text(std::string_view data);
+// Data text as UTF-8, by the engine's one rule (a character cut by its field dropped).
+using zorvanka::display_text;
 
 // The lines of a text block as the message window draws them, spaces at line ends and empty
 // slots at the end left out; empty when no block has that name.

@@ -137,7 +137,8 @@ TEST(DisplayText, KeepsUtf8AndReadsOtherBytesAsWindows1250) {
     EXPECT_EQ(display_text("Vid\xc3\xad\xc5\xa1"), "Vid\xc3\xad\xc5\xa1");         // "Vidíš" in UTF-8
     EXPECT_EQ(display_text("Vid\xed\x9a"), "Vid\xc3\xad\xc5\xa1");                 // the same in Windows-1250
     EXPECT_EQ(display_text("\xc8" "ierny"), "\xc4\x8c" "ierny");                   // "Čierny"
-    EXPECT_EQ(display_text("cut \xc3"), "cut \xc4\x82");  // a cut sequence is not UTF-8: "Ă"
+    EXPECT_EQ(display_text("cut \xc3"), "cut \xc4\x82");  // nothing beyond ASCII before it: "Ă"
+    EXPECT_EQ(display_text("P\xc5\x99\xc3\xadli\xc5"), "P\xc5\x99\xc3\xadli");  // "Příli" cut in "š"
     EXPECT_EQ(display_text("plain"), "plain");
 }
 

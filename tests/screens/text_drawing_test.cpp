@@ -109,6 +109,8 @@ private slots:
         QCOMPARE(screens::from_data("Vid\xC3\xAD\xC5\xA1"), QStringLiteral("Vidíš"));
         QCOMPARE(screens::from_data("\x8A\xE8"), QStringLiteral("Šč"));
         QCOMPARE(screens::from_data(""), QString());
+        // A field cut inside a character: the whole characters before it, still as UTF-8.
+        QCOMPARE(screens::from_data("P\xC5\x99\xC3\xADli\xC5"), QStringLiteral("Příli"));
     }
 };
 
