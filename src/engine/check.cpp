@@ -13,6 +13,7 @@
 #include "engine/database.h"
 #include "engine/errors.h"
 #include "engine/file_bytes.h"
+#include "engine/game_paths.h"
 #include "engine/loaders.h"
 #include "engine/media_check.h"
 #include "engine/script.h"
@@ -93,6 +94,9 @@ public:
     void ignored(const std::string& file, std::size_t line, const std::string& message) override {
         problems_.push_back({file, line, message});
     }
+    void warned(const std::string& file, std::size_t line, const std::string& message) override {
+        problems_.push_back({file, line, message, true});
+    }
     bool go_on_after(const DataFileError& error) override {
         problems_.push_back({error.file(), error.line(), error.message()});
         return true;
@@ -141,11 +145,29 @@ private:
                 report(error.file(), error.line(), error.message());
                 missing_.insert(*file);
             }
+            if (const GamePath where = find_game_path(game_.folder, *file, CaseTwins::list); where.found)
+                report_case(*file, 0, "the file", where);
         }
+    }
+
+    // A file found only ignoring case works here, but not where names are compared exactly; and
+    // files that differ only in case cannot both live on Windows. `subject` says what was named.
+    void report_case(const std::string& file, std::size_t at, const std::string& subject, const GamePath& where) {
+        if (where.ignoring_case)
+            warn(file, at, subject + " is " + where.on_disk + " on disk; it works, but only ignoring case");
+        if (where.case_twins.empty()) return;
+        std::string twins;
+        for (const std::string& twin : where.case_twins) twins += (twins.empty() ? "" : ", ") + twin;
+        warn(file, at,
+             subject + ": " + twins + (where.case_twins.size() > 1 ? " differ" : " differs") + " from " +
+                 where.on_disk + " only in case; " + where.on_disk + " is used");
     }
 
     void report(const std::string& file, std::size_t line, std::string message) {
         problems_.push_back({file, line, std::move(message)});
+    }
+    void warn(const std::string& file, std::size_t line, std::string message) {
+        problems_.push_back({file, line, std::move(message), true});
     }
     bool loaded(const std::string& file) const { return !missing_.contains(file); }
     std::size_t line(const std::string& file, std::string_view key, int row, int part = 0) const {
@@ -179,8 +201,10 @@ private:
     }
 
     enum class FileState { present, outside, missing };
-    FileState file_state(const std::string& relative) const {
-        const fs::path path = game_path(game_, relative);
+    FileState file_state(const std::string& relative, GamePath* found = nullptr) const {
+        const GamePath where = find_game_path(game_.folder, relative, CaseTwins::list);
+        if (found) *found = where;
+        const fs::path& path = where.path;
         std::error_code ec;
         if (path.empty()) return FileState::outside;
         if (!fs::is_regular_file(path, ec)) return FileState::missing;
@@ -199,8 +223,10 @@ private:
     // A file under the game folder that the game will open, named by the data at `file`:`at`.
     bool expect_file(const std::string& relative, const std::string& file, std::size_t at,
                      const std::string& what) {
-        const FileState state = file_state(relative);
+        GamePath where;
+        const FileState state = file_state(relative, &where);
         if (state != FileState::present) report(file, at, what + ": " + relative + says(state));
+        if (where.found) report_case(file, at, what + ": " + relative, where);
         return state == FileState::present;
     }
     // What would keep a present picture from showing as intended in that role; each file and
@@ -404,17 +430,21 @@ private:
     void check_fixed_files() {
         for (std::string_view name : kInterfacePictures) {
             const std::string relative = "graph/interface/" + std::string(name) + ".bmp";
-            if (const FileState state = file_state(relative); state != FileState::present)
+            GamePath where;
+            if (const FileState state = file_state(relative, &where); state != FileState::present)
                 report(relative, 0, "the interface picture" + says(state));
             else if (const auto problem = picture_problem_of(relative, *interface_picture_role(name)))
                 report(relative, 0, "the interface picture " + *problem);
+            if (where.found) report_case(relative, 0, "the interface picture", where);
         }
         for (const auto& [name, role] : kSounds) {
             const std::string relative = "sound/" + std::string(name) + ".wav";
-            if (const FileState state = file_state(relative); state != FileState::present)
+            GamePath where;
+            if (const FileState state = file_state(relative, &where); state != FileState::present)
                 report(relative, 0, "the sound" + says(state));
             else
                 judge_sound(relative, role);
+            if (where.found) report_case(relative, 0, "the sound", where);
         }
     }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/game_paths.h"
+
 namespace zorvanka {
 
 namespace {
@@ -55,15 +57,7 @@ void new_game_reset(Game& game) {
 }
 
 std::filesystem::path game_path(const Game& game, std::string_view relative) {
-    // Authors may write Windows separators in data files.
-    std::string text(relative);
-    for (char& c : text)
-        if (c == '\\') c = '/';
-    const std::filesystem::path rel{text};
-    if (text.empty() || rel.has_root_name() || rel.has_root_directory()) return {};
-    for (const auto& part : rel)
-        if (part == "..") return {};
-    return game.folder / rel;
+    return find_game_path(game.folder, relative).path;
 }
 
 }  // namespace zorvanka

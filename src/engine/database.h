@@ -225,7 +225,8 @@ std::string_view msg(const Game& game, int n);
 // The new-game reset: start room, empty status, score 0, silver text.
 void new_game_reset(Game& game);
 
-// A path inside the game folder for a name taken from the data ("graph/" + name + ".bmp").
+// A path inside the game folder for a name taken from the data ("graph/" + name + ".bmp"), found
+// also when only its case differs (find_game_path). Every file of a game is opened through it.
 // Refuses absolute names and ".." parts, which would leave the game folder: returns empty then.
 std::filesystem::path game_path(const Game& game, std::string_view relative);
 

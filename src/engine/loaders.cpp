@@ -27,7 +27,7 @@ public:
         : game_(game), observer_(observer), reader_(begin_reading(game, name, path), name) {}
 
     Pass(Game& game, std::string_view data_file, LoadObserver* observer)
-        : Pass(game, data_file_name(data_file), game.folder / "game" / data_file, observer) {}
+        : Pass(game, data_file_name(data_file), game_path(game, data_file_name(data_file)), observer) {}
 
     Game& game() { return game_; }
     DataFileReader& reader() { return reader_; }
@@ -417,7 +417,7 @@ void load_maps(Game& game, LoadObserver* observer) {
 }
 
 void load_messages(Game& game, LoadObserver* observer) {
-    Pass pass(game, "msg.txt", game.folder / "msg.txt", observer);
+    Pass pass(game, "msg.txt", game_path(game, "msg.txt"), observer);
     // Message n is the n-th kept line, as written, spaces included; numbering starts afresh.
     int n = 1;
     DataFileReader& reader = pass.reader();

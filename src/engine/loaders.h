@@ -21,6 +21,8 @@ public:
                          int part) = 0;
     // A line that was ignored (a table over its capacity and the like).
     virtual void ignored(const std::string& file, std::size_t line, const std::string& message) = 0;
+    // A line that loads, but likely not as its author meant (a misspelled key, a cut UTF-8 text).
+    virtual void warned(const std::string& /*file*/, std::size_t /*line*/, const std::string& /*message*/) {}
     // A value that cannot be used: true skips that line and goes on, false stops the load.
     virtual bool go_on_after(const DataFileError& error) = 0;
 };

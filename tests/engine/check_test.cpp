@@ -324,6 +324,63 @@ TEST(Check, AMissingFileDoesNotFloodTheReportWithTheNamesItWouldHaveDefined) {
     EXPECT_EQ(report[0].rfind("game/texts.dat:0: cannot open", 0), 0u);
 }
 
+// A game made on Windows plays with its files in any case; check says where, so that the author
+// can make it portable. Each case renames files of the clean game and expects exactly these lines.
+TEST(Check, FilesFoundOnlyIgnoringCaseAreWarnedAboutWhereTheyAreNamed) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> renames;  // from, to; "+from" copies instead
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{{"graph/hall_t.bmp", "graph/Hall_t.BMP"}},
+         {"game/rooms.dat:3: warning: room 'hall': graph/hall_t.bmp is graph/Hall_t.BMP on disk; it works, but "
+          "only ignoring case"}},
+        {{{"graph/key.bmp", "graph/Key.BMP"}},
+         {"game/items.dat:3: warning: item 'key': graph/key.bmp is graph/Key.BMP on disk; it works, but only "
+          "ignoring case"}},
+        // Every line that names it is told.
+        {{{"graph/yard_t.bmp", "graph/Yard_T.bmp"}},
+         {"game/rooms.dat:7: warning: room 'yard': graph/yard_t.bmp is graph/Yard_T.bmp on disk; it works, but "
+          "only ignoring case",
+          "game/events.dat:12: warning: event 'e1': change_room_graph: graph/yard_t.bmp is graph/Yard_T.bmp on "
+          "disk; it works, but only ignoring case"}},
+        {{{"game/NPCs.dat", "game/npcs.dat"}},
+         {"game/NPCs.dat:0: warning: the file is game/npcs.dat on disk; it works, but only ignoring case"}},
+        {{{"msg.txt", "MSG.TXT"}},
+         {"msg.txt:0: warning: the file is MSG.TXT on disk; it works, but only ignoring case"}},
+        {{{"graph/chars/bob.bmp", "graph/Chars/bob.bmp"}},
+         {"game/NPCs.dat:4: warning: character 'bob': graph/chars/bob.bmp is graph/Chars/bob.bmp on disk; it "
+          "works, but only ignoring case"}},
+        {{{"sound/tune.wav", "sound/Tune.WAV"}},
+         {"game/events.dat:9: warning: event 'e1': play_music: sound/tune.wav is sound/Tune.WAV on disk; it "
+          "works, but only ignoring case"}},
+        {{{"graph/interface/mapa.bmp", "graph/interface/Mapa.bmp"}},
+         {"graph/interface/mapa.bmp:0: warning: the interface picture is graph/interface/Mapa.bmp on disk; it "
+          "works, but only ignoring case"}},
+        {{{"sound/walk.wav", "sound/WALK.wav"}},
+         {"sound/walk.wav:0: warning: the sound is sound/WALK.wav on disk; it works, but only ignoring case"}},
+        // Twins: the exact one is used, and the other could not sit beside it on Windows.
+        {{{"+graph/key.bmp", "graph/KEY.bmp"}},
+         {"game/items.dat:3: warning: item 'key': graph/key.bmp: graph/KEY.bmp differs from graph/key.bmp only "
+          "in case; graph/key.bmp is used"}},
+        {{{"+graph/maps/map1.bmp", "graph/maps/MAP1.BMP"}, {"graph/maps/map1.bmp", "graph/maps/Map1.bmp"}},
+         {"game/maps.dat:1: warning: map 1: graph/maps/map1.bmp is graph/maps/MAP1.BMP on disk; it works, but "
+          "only ignoring case",
+          "game/maps.dat:1: warning: map 1: graph/maps/map1.bmp: graph/maps/Map1.bmp differs from "
+          "graph/maps/MAP1.BMP only in case; graph/maps/MAP1.BMP is used"}},
+    };
+    for (const Case& c : cases) {
+        Files files = clean_game();
+        for (const auto& [from, to] : c.renames) {
+            const bool copy = from.starts_with('+');
+            const std::string source = copy ? from.substr(1) : from;
+            files[to] = *files[source];
+            if (!copy) files[source].reset();
+        }
+        EXPECT_EQ(check_files(files), c.expected) << c.renames.front().second;
+    }
+}
+
 // Each command word's arguments are looked up as their kind; words that name nothing are not.
 TEST(Check, EachCommandWordsArgumentsAreLookedUpByTheirKind) {
     struct Case {

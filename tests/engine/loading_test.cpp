@@ -183,6 +183,22 @@ TEST_F(Loading, AUtf16FileStopsTheLoadSayingWhatItIs) {
     }
 }
 
+// Games made on Windows name their files in any case.
+TEST_F(Loading, DataFilesAndTheCatalogueAreFoundIgnoringCase) {
+    write_tiny_game(folder_, false);
+    const std::pair<const char*, const char*> renames[] = {
+        {"game/NPCs.dat", "game/npcs.dat"}, {"game/items.dat", "game/Items.DAT"}, {"msg.txt", "Msg.txt"}};
+    for (const auto& [from, to] : renames) {
+        folder_.write(to, folder_.read(from));
+        std::filesystem::remove(folder_.path() / from);
+    }
+    std::filesystem::rename(folder_.path() / "game", folder_.path() / "Game");
+    load_all_data(game());
+    EXPECT_EQ(game().library.npcs[1].id, "bob");
+    EXPECT_EQ(game().library.items[1].id, "key");
+    EXPECT_EQ(msg(game(), 2), "m2");
+}
+
 TEST_F(Loading, ReloadingContentReadsFiveFilesAndLogsNothing) {
     write_tiny_game(folder_, true);
     load_all_data(game());
