@@ -88,14 +88,18 @@ bool DataFileReader::next_line() {
             words_dropped_ = true;
             break;
         }
-        words_[static_cast<std::size_t>(++wordcount_)] =
-            std::string_view(w, std::min(static_cast<std::size_t>(p - w), kWordBytes));
+        words_[static_cast<std::size_t>(++wordcount_)] = std::string_view(w, static_cast<std::size_t>(p - w));
     }
     return true;
 }
 
 std::string_view DataFileReader::word(int n) const {
     if (n < 1 || n > kMaxWords) return {};
+    return words_[static_cast<std::size_t>(n)].substr(0, kWordBytes);
+}
+
+std::string_view DataFileReader::whole_word(int n) const {
+    if (n < 1 || n > wordcount_) return {};
     return words_[static_cast<std::size_t>(n)];
 }
 

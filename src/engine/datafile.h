@@ -26,8 +26,10 @@ public:
 
     // Number of words of the current line; 0 for an empty or comment line.
     int wordcount() const { return wordcount_; }
-    // Word slot n (1..20); slots above wordcount() keep words of earlier lines.
+    // Word slot n (1..20), cut to 30 bytes; slots above wordcount() keep words of earlier lines.
     std::string_view word(int n) const;
+    // Word n of the current line as written, before the cut to 30 bytes; empty past wordcount().
+    std::string_view whole_word(int n) const;
     // Word n of the current line only: empty when the line has fewer words. Loaders use this,
     // so that no value is ever taken from an earlier line.
     std::string_view arg(int n) const { return n <= wordcount_ ? word(n) : std::string_view{}; }
@@ -55,7 +57,7 @@ private:
     std::string_view raw_line_;  // into content_, which never changes after opening
     int wordcount_ = 0;
     bool words_dropped_ = false;
-    // Views into content_, each of at most kWordBytes bytes: a word is kept cut to its first 30.
+    // Views into content_ of whole words; word() keeps the first 30 bytes of each.
     std::array<std::string_view, kMaxWords + 1> words_{};
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/data_text.h"
 #include "engine/datafile.h"
 
 namespace zorvanka {
@@ -18,6 +19,35 @@ const fs::path& begin_reading(Game& game, const std::string& name, const fs::pat
     const std::string prefix = name + ":";
     std::erase_if(game.load_notes, [&](const std::string& n) { return n.starts_with(prefix); });
     return path;
+}
+
+// Edits between two words, a swap of neighbours counting as one ("nmae" is one from "name").
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// The known key nearest to a misspelt one: one edit in three letters at most; empty when none.
+std::string_view nearest_key(std::string_view word, std::span<const std::string_view> known) {
+    if (word.size() > 40) return {};  // no key is that long; spare the table
+    const std::size_t allowed = std::max<std::size_t>(1, word.size() / 3);
+    std::string_view best;
+    std::size_t best_distance = allowed + 1;
+    for (std::string_view k : known) {
+        const std::size_t d = edit_distance(word, k);
+        if (d < best_distance) best = k, best_distance = d;
+    }
+    return best;
 }
 
 // One reading of one file: the reader, plus where notes and check's observer go.
@@ -41,6 +71,38 @@ public:
     bool yes() const { return reader_.arg(2) == "yes"; }
     std::int32_t number(int n) const { return reader_.number(n); }
 
+    // Sets a text field, which keeps its first N bytes.
+    template <std::size_t N>
+    void set(Text<N>& field, std::string_view value) {
+        field = value;
+        if (value.size() > N) cut(value, N, "its field keeps");
+    }
+    // Authors count characters, fields count bytes: a UTF-8 value longer than its field loses
+    // its end, maybe inside a character. Check is told once per line; the bytes stay as read.
+    void cut(std::string_view value, std::size_t keeps, std::string_view what_keeps) {
+        if (!observer_ || cut_told_ || !has_non_ascii(value) || !is_utf8(value)) return;
+        cut_told_ = true;
+        warn("the UTF-8 text '" + std::string(value) + "' is " + std::to_string(value.size()) +
+             " bytes, more than the " + std::to_string(keeps) + " " + std::string(what_keeps) +
+             "; it shows as '" + display_text(value.substr(0, keeps)) + "'");
+    }
+
+    // Whether the current line's key is one of `known`. Other lines are ignored, as the formats
+    // say, but check is told, with the nearest key when one is that close (a misspelling), and
+    // about tabs, which the reader does not take for spaces.
+    bool known_key(std::span<const std::string_view> known) {
+        const std::string_view k = key();
+        const bool tab = reader_.raw_line().find('\t') != std::string_view::npos;
+        if (tab) warn("the words are separated by a tab, which does not separate words; use spaces");
+        if (std::find(known.begin(), known.end(), k) != known.end()) return true;
+        if (tab && k.find('\t') != std::string_view::npos) return false;  // the tab says it already
+        const std::string_view near = nearest_key(k, known);
+        warn("unknown key '" + std::string(k) + "'" +
+             (near.empty() ? std::string() : " (did you mean '" + std::string(near) + "'?)") +
+             "; the line is ignored");
+        return false;
+    }
+
     // Runs `apply` for every line that has words. A bad value stops the load, unless the
     // observer lets it go on after that line.
     template <typename Apply>
@@ -49,8 +111,12 @@ public:
             if (reader_.wordcount() == 0) continue;
             ignored_ = false;
             part_ = 0;
+            cut_told_ = false;
             if (note_dropped_words && reader_.words_dropped())
                 note("more than 20 words; the words after the 20th are ignored");
+            for (int n = 1; n <= reader_.wordcount(); ++n)
+                if (reader_.whole_word(n).size() > kWordBytes)
+                    cut(reader_.whole_word(n), kWordBytes, "a word keeps");
             try {
                 apply();
             } catch (const DataFileError& error) {
@@ -69,6 +135,10 @@ public:
                                    ": " + message);
         if (observer_) observer_->ignored(reader_.display_name(), reader_.line_number(), message);
     }
+    // A line that loads, but likely not as meant: only check hears of it.
+    void warn(const std::string& message) {
+        if (observer_) observer_->warned(reader_.display_name(), reader_.line_number(), message);
+    }
     // Which part of a row the current line set (act number, direction ...), for the observer.
     void part(int p) { part_ = p; }
     // The current line set something in `row`, unless it was ignored.
@@ -82,6 +152,7 @@ private:
     LoadObserver* observer_;
     DataFileReader reader_;
     bool ignored_ = false;
+    bool cut_told_ = false;
     int part_ = 0;
 };
 
@@ -100,8 +171,11 @@ void read_records(Pass& pass, std::array<Row, Size>& rows, std::uint8_t& count,
     const std::string_view record_key = keys.front().key;
     int current = 0;             // 0: no row to fill
     bool over_capacity = false;  // the fields of an ignored row go with it, without more notes
+    std::vector<std::string_view> known;
+    for (const Key<Row>& k : keys) known.push_back(k.key);
     pass.each_line([&] {
         const std::string_view key = pass.key();
+        if (!pass.known_key(known)) return;  // unknown keys are ignored
         if (key == record_key) {
             if (count >= capacity) {
                 pass.ignore("more than " + std::to_string(capacity) + " " + std::string(rows_name) +
@@ -117,7 +191,6 @@ void read_records(Pass& pass, std::array<Row, Size>& rows, std::uint8_t& count,
         }
         const auto found =
             std::find_if(keys.begin() + 1, keys.end(), [&](const Key<Row>& k) { return k.key == key; });
-        if (found == keys.end()) return;  // unknown keys are ignored
         if (current == 0) {
             if (!over_capacity)
                 pass.ignore("'" + std::string(key) + "' before the first '" + std::string(record_key) +
@@ -131,11 +204,13 @@ void read_records(Pass& pass, std::array<Row, Size>& rows, std::uint8_t& count,
 
 // Files of one record (about.dat): every key sets a field of the game.
 void read_fields(Pass& pass, std::span<const Key<Game>> keys) {
+    std::vector<std::string_view> known;
+    for (const Key<Game>& k : keys) known.push_back(k.key);
     pass.each_line([&] {
         const std::string_view key = pass.key();
+        if (!pass.known_key(known)) return;
         const auto found =
             std::find_if(keys.begin(), keys.end(), [&](const Key<Game>& k) { return k.key == key; });
-        if (found == keys.end()) return;
         found->apply(pass.game(), pass);
         pass.applied(0);
     });
@@ -159,12 +234,12 @@ std::uint16_t low_word(std::int64_t v) {
 }
 
 const Key<Game> kAboutKeys[] = {
-    {"name", [](Game& g, Pass& p) { g.library.name = p.rest(); }},
-    {"author", [](Game& g, Pass& p) { g.library.author = p.rest(); }},
-    {"date", [](Game& g, Pass& p) { g.library.date = p.rest(); }},
-    {"ver", [](Game& g, Pass& p) { g.library.ver = p.rest(); }},
-    {"start", [](Game& g, Pass& p) { g.library.start = p.word(); }},
-    {"desc", [](Game& g, Pass& p) { g.library.desc = p.word(); }},
+    {"name", [](Game& g, Pass& p) { p.set(g.library.name, p.rest()); }},
+    {"author", [](Game& g, Pass& p) { p.set(g.library.author, p.rest()); }},
+    {"date", [](Game& g, Pass& p) { p.set(g.library.date, p.rest()); }},
+    {"ver", [](Game& g, Pass& p) { p.set(g.library.ver, p.rest()); }},
+    {"start", [](Game& g, Pass& p) { p.set(g.library.start, p.word()); }},
+    {"desc", [](Game& g, Pass& p) { p.set(g.library.desc, p.word()); }},
     {"log", [](Game& g, Pass&) { g.switches.log = true; }},
     {"nograph", [](Game& g, Pass&) { g.switches.nograph = true; }},
     {"notext", [](Game& g, Pass&) { g.switches.notext = true; }},
@@ -172,35 +247,35 @@ const Key<Game> kAboutKeys[] = {
 };
 
 const Key<Item> kItemKeys[] = {
-    {"item", [](Item& r, Pass& p) { r.id = p.word(); }},
-    {"desc", [](Item& r, Pass& p) { r.desc = p.word(); }},
-    {"graph", [](Item& r, Pass& p) { r.graph = p.word(); }},
-    {"name", [](Item& r, Pass& p) { r.name = p.rest(); }},
-    {"pos", [](Item& r, Pass& p) { r.pos = p.word(); }},
+    {"item", [](Item& r, Pass& p) { p.set(r.id, p.word()); }},
+    {"desc", [](Item& r, Pass& p) { p.set(r.desc, p.word()); }},
+    {"graph", [](Item& r, Pass& p) { p.set(r.graph, p.word()); }},
+    {"name", [](Item& r, Pass& p) { p.set(r.name, p.rest()); }},
+    {"pos", [](Item& r, Pass& p) { p.set(r.pos, p.word()); }},
     {"mov", [](Item& r, Pass& p) { r.mov = p.yes(); }},
 };
 
 const Key<Room> kRoomKeys[] = {
-    {"room", [](Room& r, Pass& p) { r.id = p.word(); }},
-    {"name", [](Room& r, Pass& p) { r.name = p.rest(); }},
-    {"text", [](Room& r, Pass& p) { r.text = p.word(), r.graph = p.word(); }},
-    {"graph", [](Room& r, Pass& p) { r.graph = p.word(); }},
+    {"room", [](Room& r, Pass& p) { p.set(r.id, p.word()); }},
+    {"name", [](Room& r, Pass& p) { p.set(r.name, p.rest()); }},
+    {"text", [](Room& r, Pass& p) { p.set(r.text, p.word()), p.set(r.graph, p.word()); }},
+    {"graph", [](Room& r, Pass& p) { p.set(r.graph, p.word()); }},
     // path DIRECTION STATE TARGET: the target only when the line has exactly these four words.
     {"path",
      [](Room& r, Pass& p) {
          const int d = path_direction(p.arg(2));
          r.enabled[static_cast<std::size_t>(d)] = p.arg(3) == "e";
-         r.exits[static_cast<std::size_t>(d)] = p.wordcount() == 4 ? p.arg(4) : "No";
+         p.set(r.exits[static_cast<std::size_t>(d)], p.wordcount() == 4 ? p.arg(4) : "No");
          p.part(d);
      }},
 };
 
 const Key<Event> kEventKeys[] = {
-    {"event", [](Event& r, Pass& p) { r.id = p.word(); }},
+    {"event", [](Event& r, Pass& p) { p.set(r.id, p.word()); }},
     {"enabled", [](Event& r, Pass& p) { r.enabled = p.yes(); }},
-    {"switch", [](Event& r, Pass& p) { r.switch_ = p.word(); }},
-    {"room", [](Event& r, Pass& p) { r.room = p.word(); }},
-    {"item", [](Event& r, Pass& p) { r.item = p.word(); }},
+    {"switch", [](Event& r, Pass& p) { p.set(r.switch_, p.word()); }},
+    {"room", [](Event& r, Pass& p) { p.set(r.room, p.word()); }},
+    {"item", [](Event& r, Pass& p) { p.set(r.item, p.word()); }},
     {"score", [](Event& r, Pass& p) { r.score = low_word(p.number(2)); }},
     // act CMD [ARG1 [ARG2]]: an argument the line does not give keeps what the slot held.
     {"act",
@@ -208,33 +283,33 @@ const Key<Event> kEventKeys[] = {
          if (r.actcount >= kMaxActs)
              return p.ignore("more than 8 'act' lines in event '" + r.id.str() + "'; this one is ignored");
          Action& a = r.acts[++r.actcount];
-         a.cmd = p.arg(2);
-         if (p.wordcount() > 2) a.arg1 = p.arg(3);
-         if (p.wordcount() > 3) a.arg2 = p.arg(4);
+         p.set(a.cmd, p.arg(2));
+         if (p.wordcount() > 2) p.set(a.arg1, p.arg(3));
+         if (p.wordcount() > 3) p.set(a.arg2, p.arg(4));
          p.part(r.actcount);
      }},
 };
 
 const Key<Npc> kNpcKeys[] = {
-    {"npc", [](Npc& r, Pass& p) { r.id = p.word(); }},
+    {"npc", [](Npc& r, Pass& p) { p.set(r.id, p.word()); }},
     {"enabled", [](Npc& r, Pass& p) { r.enabled = p.yes(); }},
-    {"auto", [](Npc& r, Pass& p) { r.auto_ = p.word(); }},
-    {"name", [](Npc& r, Pass& p) { r.name = p.rest(); }},
-    {"dialog", [](Npc& r, Pass& p) { r.dialog = p.word(); }},
-    {"desc", [](Npc& r, Pass& p) { r.desc = p.word(); }},
-    {"graph", [](Npc& r, Pass& p) { r.graph = p.word(); }},
-    {"pos", [](Npc& r, Pass& p) { r.pos = p.word(); }},
+    {"auto", [](Npc& r, Pass& p) { p.set(r.auto_, p.word()); }},
+    {"name", [](Npc& r, Pass& p) { p.set(r.name, p.rest()); }},
+    {"dialog", [](Npc& r, Pass& p) { p.set(r.dialog, p.word()); }},
+    {"desc", [](Npc& r, Pass& p) { p.set(r.desc, p.word()); }},
+    {"graph", [](Npc& r, Pass& p) { p.set(r.graph, p.word()); }},
+    {"pos", [](Npc& r, Pass& p) { p.set(r.pos, p.word()); }},
 };
 
 const Key<Dialog> kDialogKeys[] = {
-    {"dialog", [](Dialog& r, Pass& p) { r.id = p.word(); }},
-    {"actor", [](Dialog& r, Pass& p) { r.actor = p.word(); }},
+    {"dialog", [](Dialog& r, Pass& p) { p.set(r.id, p.word()); }},
+    {"actor", [](Dialog& r, Pass& p) { p.set(r.actor, p.word()); }},
     {"enabled", [](Dialog& r, Pass& p) { r.enabled = p.yes(); }},
     {"txt",
      [](Dialog& r, Pass& p) {
          if (r.txtcount >= kMaxDialogLines)
              return p.ignore("more than 8 'txt' lines in dialog '" + r.id.str() + "'; this one is ignored");
-         r.txt[++r.txtcount] = p.word();
+         p.set(r.txt[++r.txtcount], p.word());
          p.part(r.txtcount);
      }},
     // opt TEXT NEXT: a missing word counts as empty.
@@ -243,8 +318,8 @@ const Key<Dialog> kDialogKeys[] = {
          if (r.optcount >= kMaxOptions)
              return p.ignore("more than 5 'opt' lines in dialog '" + r.id.str() + "'; this one is ignored");
          DialogOption& o = r.opts[++r.optcount];
-         o.text = p.arg(2);
-         o.next = p.arg(3);
+         p.set(o.text, p.arg(2));
+         p.set(o.next, p.arg(3));
          p.part(r.optcount);
      }},
 };
@@ -306,6 +381,8 @@ void load_texts(Game& game, LoadObserver* observer) {
     pass.each_line([&] {
         const std::string_view key = pass.key();
         if (!inside) {
+            static constexpr std::string_view kTextKeys[] = {"total", "max", "txt"};
+            if (!pass.known_key(kTextKeys)) return;
             if (key == "total") {
                 t.total = low_byte(pass.number(2));
             } else if (key == "max") {
@@ -320,22 +397,20 @@ void load_texts(Game& game, LoadObserver* observer) {
                 sized = true;
                 blank = true;
                 block = 0;  // fresh arrays: the blocks that count are those after `max`
-            } else if (key == "txt") {
+            } else {  // txt
                 block_name = std::string(pass.arg(2));
                 line = 0;
                 inside = true;
                 storing = sized && block < t.names.size();
                 if (storing) {
                     blank = false;
-                    t.names[block] = block_name;
+                    pass.set(t.names[block], block_name);
                 } else {
                     pass.ignore(sized ? "more than " + std::to_string(t.names.size()) +
                                             " text blocks; block '" + block_name + "' is ignored"
                                       : "text block '" + block_name + "' before 'max' is ignored");
                     return;
                 }
-            } else {
-                return;
             }
             pass.applied(static_cast<int>(block));
             return;
@@ -363,7 +438,7 @@ void load_texts(Game& game, LoadObserver* observer) {
                 if (n > 2) text += ' ';
                 text += pass.arg(n);
             }
-            t.lines[block][line] = text;
+            pass.set(t.lines[block][line], text);
         }
         ++line;
     });
@@ -396,7 +471,8 @@ void load_maps(Game& game, LoadObserver* observer) {
     Pass pass(game, "maps.dat", observer);
     // loc ROOM MAP COLUMN ROW: a grid of places 100 wide and 64 high, counted from 1.
     pass.each_line([&] {
-        if (pass.key() != "loc") return;
+        static constexpr std::string_view kMapKeys[] = {"loc"};
+        if (!pass.known_key(kMapKeys)) return;
         if (game.loccount >= kMaxLocs) return pass.ignore("more than 64 map places; this one is ignored");
         // A short line would otherwise stop the whole load-all before msg.txt is read.
         if (pass.wordcount() < 5)
@@ -406,7 +482,7 @@ void load_maps(Game& game, LoadObserver* observer) {
         const std::int64_t column = pass.number(4);
         const std::int64_t row = pass.number(5);
         Loc& loc = game.locs[++game.loccount];
-        loc.room = pass.arg(2);
+        pass.set(loc.room, pass.arg(2));
         loc.map = low_byte(map);
         loc.x = low_word((column - 1) * 100 + 1);
         loc.y = low_word((row - 1) * 64 + 1);
@@ -424,6 +500,7 @@ void load_messages(Game& game, LoadObserver* observer) {
     while (reader.next_line()) {
         const std::string_view line = reader.raw_line().substr(0, 80);
         if (line.empty() || is_comment_line(line)) continue;
+        if (reader.raw_line().size() > 80) pass.cut(reader.raw_line(), 80, "a message keeps");
         if (n > kMaxMessages) {
             pass.note("more than 80 messages; this line is ignored");
             continue;

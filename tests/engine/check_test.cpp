@@ -381,6 +381,61 @@ TEST(Check, FilesFoundOnlyIgnoringCaseAreWarnedAboutWhereTheyAreNamed) {
     }
 }
 
+// Keys that no loader knows, tabs between words, and UTF-8 values longer than their fields: the
+// game loads, but likely not as its author meant, and check says so.
+TEST(Check, WarnsAboutLinesThatLoadButLikelyNotAsMeant) {
+    struct Case {
+        const char* file;
+        int line;  // 0: replace the whole file
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const std::string czech = "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD "
+                              "k\xC5\xAF\xC5\x88 \xC3\xBAp\xC4\x9Bl \xC4\x8F\xC3\xA1" "belsk\xC3\xA9";  // 48 bytes
+    const std::string czech_40 = czech.substr(0, 39);  // the 40th byte starts the cut character
+    const std::string unknown = "warning: unknown key ";
+    const std::string tab = "warning: the words are separated by a tab, which does not separate words; use spaces";
+    const std::string word = "\xC5\x99" + std::string(35, 'x');
+    const std::string message = "\xC5\x99" + std::string(77, 'm') + "\xC5\x99";
+    const Case cases[] = {
+        {"game/items.dat", 4, "nmae Key",
+         {"game/items.dat:4: " + unknown + "'nmae' (did you mean 'name'?); the line is ignored"}},
+        {"game/events.dat", 2, "enabeld yes",
+         {"game/events.dat:2: " + unknown + "'enabeld' (did you mean 'enabled'?); the line is ignored"}},
+        {"game/items.dat", 6, "mov: yes",
+         {"game/items.dat:6: " + unknown + "'mov:' (did you mean 'mov'?); the line is ignored"}},
+        {"game/items.dat", 6, "Mov yes",
+         {"game/items.dat:6: " + unknown + "'Mov' (did you mean 'mov'?); the line is ignored"}},
+        {"game/about.dat", 3, "descr intro",
+         {"game/about.dat:3: " + unknown + "'descr' (did you mean 'desc'?); the line is ignored"}},
+        {"game/NPCs.dat", 3, "description intro",
+         {"game/NPCs.dat:3: " + unknown + "'description'; the line is ignored"}},
+        {"game/maps.dat", 0, "loc hall 1 1 1\nloc yard 1 2 1\nlco yard 1 2 1\n",
+         {"game/maps.dat:3: " + unknown + "'lco' (did you mean 'loc'?); the line is ignored"}},
+        {"game/texts.dat", 5, "<end>\nA stray line.",
+         {"game/texts.dat:6: " + unknown + "'A'; the line is ignored"}},
+        {"game/dialogs.dat", 2, "actor\tbob", {"game/dialogs.dat:2: " + tab}},
+        {"game/rooms.dat", 2, "name Great\tHall", {"game/rooms.dat:2: " + tab}},
+        {"game/items.dat", 4, "name " + czech,
+         {"game/items.dat:4: warning: the UTF-8 text '" + czech +
+          "' is 48 bytes, more than the 40 its field keeps; it shows as '" + czech_40 + "'"}},
+        // ASCII is cut too, but no character breaks and no author miscounts it.
+        {"game/items.dat", 4, "name " + std::string(45, 'k'), {}},
+        {"game/texts.dat", 4, word,
+         {"game/texts.dat:4: warning: the UTF-8 text '" + word + "' is 37 bytes, more than the 30 a word keeps; it "
+          "shows as '" + word.substr(0, 30) + "'"}},
+        {"msg.txt", 3, message,
+         {"msg.txt:3: warning: the UTF-8 text '" + message + "' is 81 bytes, more than the 80 a message keeps; it "
+          "shows as '" + message.substr(0, 79) + "'"}},
+    };
+    for (const Case& c : cases) {
+        Files files = clean_game();
+        auto& content = files[c.file];
+        content = c.line == 0 ? c.text : with_line(content.value(), c.line, c.text);
+        EXPECT_EQ(check_files(files), c.expected) << c.text;
+    }
+}
+
 // Each command word's arguments are looked up as their kind; words that name nothing are not.
 TEST(Check, EachCommandWordsArgumentsAreLookedUpByTheirKind) {
     struct Case {
