@@ -54,6 +54,7 @@ void new_game_reset(Game& game) {
     s.status.clear();
     s.score = 0;
     game.textcolor = kSilver;
+    game.play_clock = {0, std::chrono::steady_clock::now()};
 }
 
 std::filesystem::path game_path(const Game& game, std::string_view relative) {

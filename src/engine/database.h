@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -185,6 +186,16 @@ struct ScreenState {
     bool dialog_open = false;
     std::uint8_t dlgidx = 0;   // dialog row shown
     std::uint8_t dlgline = 0;  // line of that dialog shown, 1..txtcount
+    Text<20> dialog_room;      // where the conversation is held; leaving it ends it
+
+    bool popup_open = false;
+    Text<20> popup_room;       // the room whose strip opened the popup
+};
+
+// Time played in the current game; not part of the saved image, only of the save's trailer.
+struct PlayClock {
+    std::uint32_t before = 0;                       // seconds a loaded save brought along
+    std::chrono::steady_clock::time_point since{};  // when the new game or the load began
 };
 
 inline constexpr std::uint32_t kSilver = 0xC0C0C0;  // colours are $00BBGGRR
@@ -205,6 +216,9 @@ struct Game {
     std::uint8_t textsize = 0;
     bool over = false;  // set by win_game / loose_game, cleared by reading any data file
     ScreenState screen;
+    PlayClock play_clock;
+    // The rolling autosave is wanted: the windows set it from the player's preference.
+    bool autosave = false;
 
     // Lines that loading ignored (capacity exceeded and the like), for the log and for check.
     std::vector<std::string> load_notes;
@@ -222,7 +236,7 @@ int find_text_block(const Game& game, std::string_view name);
 // Message n of the catalogue (1..80); empty outside that range.
 std::string_view msg(const Game& game, int n);
 
-// The new-game reset: start room, empty status, score 0, silver text.
+// The new-game reset: start room, empty status, score 0, silver text, the play clock at 0.
 void new_game_reset(Game& game);
 
 // A path inside the game folder for a name taken from the data ("graph/" + name + ".bmp"), found

@@ -1,7 +1,9 @@
 // Saved games and the client settings file, kept under the user's documents folder.
 #include "engine/saves.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "engine/errors.h"
+#include "engine/loading.h"
 #include "engine/records.h"
 
 namespace zorvanka {
@@ -46,6 +49,142 @@ std::span<std::uint8_t, N> bytes_at(std::vector<std::uint8_t>& image, std::size_
 template <std::size_t N>
 std::span<const std::uint8_t, N> bytes_at(const std::vector<std::uint8_t>& image, std::size_t offset) {
     return std::span<const std::uint8_t, N>(image.data() + offset, N);
+}
+
+// The trailer after the image, every number little-endian; offsets from its first byte:
+//
+//   0  4  magic "ZVKT"
+//   4  2  format version, 1
+//   6  4  length of the whole trailer, magic to checksum included
+//  10  1  flags: bit 0 set when the rolling autosave wrote the file
+//  11  8  time of saving, UTC seconds since 1970-01-01, signed
+//  19  4  play time in seconds
+//  23  2  score, signed
+//  25  8  data hash (FNV-1a, 64 bits) of items, rooms, events, NPCs, dialogs and maps files
+//  33  2  title length t, then t bytes (about.dat's name as stored)
+//   .  2  room name length r, then r bytes (the current room's display name)
+//   .  4  thumbnail length p, then p bytes of PNG (0: no thumbnail)
+//   .  4  CRC-32 (the zlib/PNG polynomial) of every trailer byte before it
+//
+// A later version may add fields before the checksum; a reader of version 1 reads its own and
+// skips the rest. Anything that does not add up makes the whole trailer count as absent.
+constexpr std::array<std::uint8_t, 4> kTrailerMagic{'Z', 'V', 'K', 'T'};
+constexpr std::uint16_t kTrailerVersion = 1;
+constexpr std::size_t kTrailerFixedBytes = 33;
+constexpr std::size_t kTrailerLeastBytes = kTrailerFixedBytes + 2 + 2 + 4 + 4;
+// A trailer longer than this is not read: no thumbnail needs it.
+constexpr std::size_t kTrailerMostBytes = 8u << 20;
+constexpr std::uint8_t kFlagAutosave = 1;
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+class ByteWriter {
+public:
+    void put(std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+    void put_bytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+    void put_text(const std::string& text) {
+        const std::size_t n = std::min<std::size_t>(text.size(), 0xFFFF);
+        put(n, 2);
+        bytes_.insert(bytes_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    void patch(std::size_t at, std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes_[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Reads within `end`; any read past it leaves the reader failed instead of reading further.
+class ByteReader {
+public:
+    ByteReader(std::span<const std::uint8_t> bytes, std::size_t end) : bytes_(bytes), end_(end) {}
+    std::uint64_t get(int size) {
+        if (!fits(static_cast<std::size_t>(size))) return 0;
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes_[at_ + i]) << (8 * i);
+        at_ += static_cast<std::size_t>(size);
+        return value;
+    }
+    std::span<const std::uint8_t> get_bytes(std::size_t n) {
+        if (!fits(n)) return {};
+        const auto piece = bytes_.subspan(at_, n);
+        at_ += n;
+        return piece;
+    }
+    std::string get_text() {
+        const auto piece = get_bytes(static_cast<std::size_t>(get(2)));
+        return {piece.begin(), piece.end()};
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool fits(std::size_t n) {
+        if (ok_ && n <= end_ - at_) return true;
+        ok_ = false;
+        return false;
+    }
+    std::span<const std::uint8_t> bytes_;
+    std::size_t end_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+// The trailer of a save file, read from behind the image without reading the image.
+std::optional<SaveTrailer> read_file_trailer(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size <= kSaveBytes || size - kSaveBytes > kTrailerMostBytes) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size - kSaveBytes));
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(kSaveBytes));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) return std::nullopt;
+    return decode_trailer(bytes);
+}
+
+constexpr std::array<const char*, 6> kHashedFiles{"items.dat", "rooms.dat", "events.dat",
+                                                 "NPCs.dat",  "dialogs.dat", "maps.dat"};
+
+std::int64_t now_utc() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+SaveTrailer trailer_for(const Game& game, std::span<const std::uint8_t> thumbnail_png, bool autosave) {
+    SaveTrailer t;
+    t.autosave = autosave;
+    t.saved_at = now_utc();
+    t.play_seconds = play_seconds(game);
+    t.score = game.state.score;
+    t.data_hash = game_data_hash(game);
+    t.title = game.library.name.str();
+    if (const int r = find_room(game, game.state.room.view()); r != 0) t.room_name = game.library.rooms[r].name.str();
+    t.thumbnail_png.assign(thumbnail_png.begin(), thumbnail_png.end());
+    return t;
+}
+
+// The image and its trailer, as one file's bytes.
+std::vector<std::uint8_t> save_file_bytes(const Game& game, std::span<const std::uint8_t> thumbnail_png, bool autosave) {
+    std::vector<std::uint8_t> bytes = save_image(game);
+    const std::vector<std::uint8_t> trailer = encode_trailer(trailer_for(game, thumbnail_png, autosave));
+    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    return bytes;
 }
 
 // A save name is a file name inside the saves folder, never a way out of it.
@@ -175,17 +314,112 @@ std::vector<std::uint8_t> save_image(const Game& game) {
     return image;
 }
 
-void save_game(Game& game, std::string_view name) {
+std::vector<std::uint8_t> encode_trailer(const SaveTrailer& t) {
+    ByteWriter out;
+    out.put_bytes(kTrailerMagic);
+    out.put(kTrailerVersion, 2);
+    out.put(0, 4);  // the length, known at the end
+    out.put(t.autosave ? kFlagAutosave : 0, 1);
+    out.put(static_cast<std::uint64_t>(t.saved_at), 8);
+    out.put(t.play_seconds, 4);
+    out.put(static_cast<std::uint16_t>(t.score), 2);
+    out.put(t.data_hash, 8);
+    out.put_text(t.title);
+    out.put_text(t.room_name);
+    out.put(t.thumbnail_png.size(), 4);
+    out.put_bytes(t.thumbnail_png);
+    out.patch(6, out.bytes().size() + 4, 4);
+    out.put(crc32(out.bytes()), 4);
+    return std::move(out.bytes());
+}
+
+std::optional<SaveTrailer> decode_trailer(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kTrailerLeastBytes || !std::equal(kTrailerMagic.begin(), kTrailerMagic.end(), bytes.begin()))
+        return std::nullopt;
+    ByteReader head(bytes, kTrailerFixedBytes);
+    head.get_bytes(kTrailerMagic.size());
+    const auto version = head.get(2);
+    const auto length = static_cast<std::size_t>(head.get(4));
+    if (version < kTrailerVersion || length < kTrailerLeastBytes || length > bytes.size()) return std::nullopt;
+    const std::size_t checked = length - 4;
+    ByteReader sum(bytes.subspan(checked), 4);
+    if (sum.get(4) != crc32(bytes.first(checked))) return std::nullopt;
+
+    ByteReader in(bytes, checked);
+    in.get_bytes(10);  // magic, version, length: checked above
+    SaveTrailer t;
+    t.autosave = (in.get(1) & kFlagAutosave) != 0;
+    t.saved_at = static_cast<std::int64_t>(in.get(8));
+    t.play_seconds = static_cast<std::uint32_t>(in.get(4));
+    t.score = static_cast<std::int16_t>(in.get(2));
+    t.data_hash = in.get(8);
+    t.title = in.get_text();
+    t.room_name = in.get_text();
+    const auto png = in.get_bytes(static_cast<std::size_t>(in.get(4)));
+    t.thumbnail_png.assign(png.begin(), png.end());
+    if (!in.ok()) return std::nullopt;
+    return t;
+}
+
+std::uint64_t game_data_hash(const Game& game) {
+    // FNV-1a: enough to tell one version of the data from another, and nothing to install.
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    const auto mix = [&hash](std::span<const std::uint8_t> bytes) {
+        for (std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3ull;
+    };
+    const auto mix_number = [&mix](std::uint64_t value) {
+        std::array<std::uint8_t, 8> le{};
+        for (int i = 0; i < 8; ++i) le[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        mix(le);
+    };
+    for (const char* file : kHashedFiles) {
+        const std::string_view name(file);
+        mix(std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
+        std::ifstream in(game.folder / "game" / file, std::ios::binary);
+        if (!in) {
+            mix_number(~0ull);  // missing: differs from every length
+            continue;
+        }
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        mix_number(bytes.size());
+        mix(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    return hash;
+}
+
+std::uint32_t play_seconds(const Game& game) {
+    const PlayClock& clock = game.play_clock;
+    if (clock.since == std::chrono::steady_clock::time_point{}) return clock.before;
+    const auto played = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - clock.since);
+    return clock.before + static_cast<std::uint32_t>(std::max<std::int64_t>(0, played.count()));
+}
+
+void save_game(Game& game, std::string_view name, std::span<const std::uint8_t> thumbnail_png) {
     check_name(name);
+    if (name == kAutosaveName)
+        throw SaveError("\"" + std::string(name) + "\" is the game's own autosave; please choose another name.");
     const fs::path path = saves_folder() / std::string(name);
     // The image holds the status line from before the save.
-    write_file_replacing(path, save_image(game), "the saved game \"" + std::string(name) + "\"");
+    write_file_replacing(path, save_file_bytes(game, thumbnail_png, false),
+                         "the saved game \"" + std::string(name) + "\"");
     game.state.status = std::string(msg(game, 56)) + " <" + std::string(name) + ">.";
 }
 
-void load_game(Game& game, std::string_view name) {
-    const std::vector<std::uint8_t> image = read_save_file(name);
+bool autosave_game(Game& game, std::span<const std::uint8_t> thumbnail_png) {
+    const fs::path path = saves_folder() / std::string(kAutosaveName);
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        // A file of that name that the autosave did not write is the player's: it stays.
+        const auto trailer = read_file_trailer(path);
+        if (!trailer || !trailer->autosave) return false;
+    }
+    write_file_replacing(path, save_file_bytes(game, thumbnail_png, true), "the autosave");
+    return true;
+}
 
+namespace {
+
+std::unique_ptr<SavedParts> decode_image(const std::vector<std::uint8_t>& image) {
     auto parts = std::make_unique<SavedParts>();
     read_state(bytes_at<kStateBytes>(image, kStateAt), parts->state);
     parts->itemcount = image[kItemCountAt];
@@ -198,6 +432,28 @@ void load_game(Game& game, std::string_view name) {
     for (int row = 1; row <= kMaxEvents; ++row)
         read_event(bytes_at<kEventBytes>(image, kEventsAt + (row - 1) * kEventBytes), parts->events[row]);
     for (int row = 1; row <= kMaxRooms; ++row) parts->seen[row] = image[kSeenAt + row - 1] != 0;
+    return parts;
+}
+
+// The IDs of rows 1..count of `saved` that no row of `current` has, each once, in row order.
+template <typename Rows>
+std::vector<std::string> missing_ids(const Rows& saved, int saved_count, const Rows& current, int current_count) {
+    std::vector<std::string> missing;
+    for (int i = 1; i <= saved_count; ++i) {
+        const auto& id = saved[i].id;
+        const bool found = std::any_of(current.begin() + 1, current.begin() + 1 + current_count,
+                                       [&](const auto& row) { return row.id == id; });
+        if (!found && std::find(missing.begin(), missing.end(), id.str()) == missing.end()) missing.push_back(id.str());
+    }
+    return missing;
+}
+
+}  // namespace
+
+void load_game(Game& game, std::string_view name) {
+    const std::vector<std::uint8_t> image = read_save_file(name);
+    const std::unique_ptr<SavedParts> parts = decode_image(image);
+    const auto trailer = read_file_trailer(saves_folder() / std::string(name));
 
     Library& library = game.library;
     game.state = parts->state;
@@ -211,17 +467,56 @@ void load_game(Game& game, std::string_view name) {
     // The room ID is what the game keeps; a damaged index would show another room's exits.
     game.state.roomidx = static_cast<std::uint8_t>(find_room(game, game.state.room.view()));
     game.state.status = msg(game, 57);
+    game.play_clock = {trailer ? trailer->play_seconds : 0, std::chrono::steady_clock::now()};
 }
 
 void check_loadable(std::string_view name) { read_save_file(name); }
 
-std::vector<std::string> list_saves() {
+SaveDifferences compare_save_with_game(const Game& game, std::string_view name) {
+    const std::unique_ptr<SavedParts> parts = decode_image(read_save_file(name));
+    const auto trailer = read_file_trailer(saves_folder() / std::string(name));
+    // The tables a new game would start from, read apart from the game in progress.
+    auto fresh = std::make_unique<Game>();
+    fresh->folder = game.folder;
+    reload_content(*fresh);
+    const Library& now = fresh->library;
+
+    SaveDifferences d;
+    d.rooms = missing_ids(parts->rooms, std::min<int>(parts->roomcount, kMaxRooms), now.rooms, std::min<int>(now.roomcount, kMaxRooms));
+    d.items = missing_ids(parts->items, std::min<int>(parts->itemcount, kMaxItems), now.items, std::min<int>(now.itemcount, kMaxItems));
+    d.events = missing_ids(parts->events, std::min<int>(parts->eventcount, kMaxEvents), now.events, std::min<int>(now.eventcount, kMaxEvents));
+    d.changed = (trailer && trailer->data_hash != game_data_hash(game)) || !d.rooms.empty() || !d.items.empty() ||
+                !d.events.empty();
+    return d;
+}
+
+std::vector<SaveListing> list_save_entries() {
     const fs::path folder = saves_folder();
-    std::vector<std::string> names;
+    std::vector<SaveListing> entries;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        SaveListing entry;
+        entry.name = it->path().filename().string();
+        std::error_code file_ec;
+        if (it->is_regular_file(file_ec)) entry.trailer = read_file_trailer(it->path());
+        if (entry.trailer) {
+            entry.time = entry.trailer->saved_at;
+        } else if (const auto written = fs::last_write_time(it->path(), file_ec); !file_ec) {
+            entry.time = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::file_clock::to_sys(written).time_since_epoch()).count();
+        }
+        entries.push_back(std::move(entry));
+    }
     if (ec) throw SaveError("Cannot list the saved games in " + folder.string() + ": " + ec.message());
+    std::sort(entries.begin(), entries.end(), [](const SaveListing& a, const SaveListing& b) {
+        return a.time != b.time ? a.time > b.time : a.name < b.name;
+    });
+    return entries;
+}
+
+std::vector<std::string> list_saves() {
+    std::vector<std::string> names;
+    for (SaveListing& entry : list_save_entries()) names.push_back(std::move(entry.name));
     return names;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ using testing::ScopedEnv;
 using testing::TempFolder;
 
 std::string bytes_of(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
+std::span<const std::uint8_t> bytes_view(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
 
 // The offset where two images first differ, -1 when they are equal (a readable failure for 66 KB).
 long first_difference(const std::string& a, const std::string& b) {
@@ -106,8 +110,9 @@ TEST_F(SavedGames, WriteEveryRowAtItsPlaceAndReadItBackByteForByte) {
 
     save_game(saved.game, "slot1.sav");
 
-    const std::string bytes = file("slot1.sav");
-    ASSERT_EQ(bytes.size(), kSaveBytes);
+    const std::string whole = file("slot1.sav");
+    ASSERT_GT(whole.size(), kSaveBytes);  // the image, then the trailer
+    const std::string bytes = whole.substr(0, kSaveBytes);
     // Where each block begins, so that a layout shifted on both sides still fails.
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x05room7", 6));
     EXPECT_EQ(bytes.substr(72, 2), std::string("\x2e\xfb", 2));  // -1234, little-endian
@@ -145,6 +150,7 @@ TEST_F(SavedGames, SavingSetsTheStatusAfterWritingAndReplacesAnOldSave) {
 
     EXPECT_EQ(saved.game.state.status, "M56 <slot>.");
     EXPECT_EQ(file("slot").substr(76, 16), "\x0f" "Before the save");
+    EXPECT_TRUE(decode_trailer(bytes_view(file("slot")).subspan(kSaveBytes)).has_value());
     EXPECT_EQ(list_saves(), std::vector<std::string>{"slot"});  // no temporary file is left
 }
 
