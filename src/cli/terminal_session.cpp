@@ -361,6 +361,9 @@ LineOutcome TerminalSession::load(const Words& w) {
     return guarded([&] {
         if (game_.screen.game_screen_open) play::open_game_menu(*ctx_);
         play::open_save_load(*ctx_);
+        // The windows ask "load anyway?"; here the answer is yes, after the player has read why.
+        if (const std::string report = play::changed_game_report(game_, w.rest(0)); !report.empty())
+            out_ << "note: " << report << '\n';
         play::load_from_screen(*ctx_, w.rest(0));
         frontend_.forget_game_end();
     });

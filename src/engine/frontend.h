@@ -1,7 +1,9 @@
 // What a view must do in the middle of an action. The Qt windows and the terminal implement it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "database.h"
 
@@ -38,6 +40,12 @@ public:
     // The interface icon set: release it, and build it from the current data.
     virtual void free_icons() = 0;
     virtual void load_icons(const Game& game) = 0;
+
+    // Close the room-item popup: the player is no longer in the room it was opened in.
+    virtual void close_popup(const Game&) {}
+    // The game screen as the player last saw it, as PNG bytes of about 192 x 144, for a save's
+    // trailer; empty where there is no screen (the terminal).
+    virtual std::vector<std::uint8_t> screen_thumbnail(const Game&) { return {}; }
 };
 
 }  // namespace zorvanka

@@ -36,6 +36,10 @@ public:
     void answer_chosen(const Game& game, int k) override { outer_.frontend.answer_chosen(game, k); }
     void free_icons() override { outer_.frontend.free_icons(); }
     void load_icons(const Game& game) override { outer_.frontend.load_icons(game); }
+    void close_popup(const Game& game) override { outer_.frontend.close_popup(game); }
+    std::vector<std::uint8_t> screen_thumbnail(const Game& game) override {
+        return outer_.frontend.screen_thumbnail(game);
+    }
 
 private:
     ScriptContext& outer_;

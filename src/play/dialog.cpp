@@ -71,6 +71,7 @@ void start_conversation(ScriptContext& ctx, int n, bool automatic) {
     }
     game.screen.dlgidx = static_cast<std::uint8_t>(find_dialog(game, npc.dialog.view()));
     game.screen.dlgline = 1;
+    game.screen.dialog_room = game.state.room;
     if (automatic && npc.auto_ == "once") npc.auto_ = "no";
     show_node(ctx);
 }

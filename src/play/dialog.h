@@ -13,7 +13,8 @@ int find_text(const Game& game, std::string_view name);
 // The last character whose pos is the room and whose auto is "yes" or "once"; 0 when none.
 int find_autostart_npc(const Game& game, std::string_view room);
 
-// Opens a conversation on character row n's first node (line 1) and shows the dialog window.
+// Opens a conversation on character row n's first node (line 1) and shows the dialog window;
+// it is held in the current room and ends when the player leaves it (show_room).
 // Automatic: selnpc/selnpcidx := n, and "once" becomes "no". A character, first node or speaker
 // that is row 0 ends the conversation cleanly instead (dialog closed, room redrawn).
 void start_conversation(ScriptContext& ctx, int n, bool automatic);

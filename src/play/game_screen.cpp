@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/loading.h"
 #include "play/action_scope.h"
+#include "play/autosave.h"
 #include "play/dialog.h"
 
 namespace zorvanka::play {
@@ -83,6 +84,16 @@ std::string_view strip_entry_name(const Game& game, int k) {
 
 void show_room(ScriptContext& ctx) {
     Game& game = ctx.game;
+    // What belongs to a room the player has left can no longer be acted on.
+    ScreenState& screen = game.screen;
+    if (screen.popup_open && screen.popup_room != game.state.room) {
+        screen.popup_open = false;
+        ctx.frontend.close_popup(game);
+    }
+    if (screen.dialog_open && screen.dialog_room != game.state.room) {
+        screen.dialog_open = false;
+        ctx.frontend.close_dialog(game);
+    }
     mark_seen(game, find_room(game, game.state.room.view()));
     if (!game.switches.notext) game.textsize = game.screen.screenwidth > 1300 ? 14 : 10;
     build_room_lists(game);
@@ -112,6 +123,7 @@ bool click_exit(ScriptContext& outer, int slot) {
     ActionScope scope(outer);
     ScriptContext& ctx = scope.ctx();
     Game& game = ctx.game;
+    const Text<20> from = game.state.room;
 
     move_player(ctx, d);
     if (game.over) {
@@ -128,6 +140,7 @@ bool click_exit(ScriptContext& outer, int slot) {
         return_to_menu(ctx);
         return true;
     }
+    if (game.state.room != from) autosave(ctx);
     if (!game.settings.staticicons) {
         const int n = find_autostart_npc(game, game.state.room.view());
         if (n != 0) start_conversation(ctx, n, true);
@@ -193,6 +206,10 @@ std::optional<std::string> exits_hover(const Game& game, int x) {
 
 void return_to_menu(ScriptContext& ctx) {
     Game& game = ctx.game;
+    if (game.screen.popup_open) {
+        game.screen.popup_open = false;
+        ctx.frontend.close_popup(game);
+    }
     if (game.screen.dialog_open) {
         game.screen.dialog_open = false;
         ctx.frontend.close_dialog(game);

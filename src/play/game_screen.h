@@ -31,7 +31,8 @@ void build_room_lists(Game& game);
 std::string_view strip_entry_id(const Game& game, int k);
 std::string_view strip_entry_name(const Game& game, int k);
 
-// The redraw: marks the room seen, sets the room text size (unless notext), rebuilds the lists,
+// The redraw: closes the popup and ends the conversation when they belong to another room than
+// the current one, marks the room seen, sets the room text size (unless notext), rebuilds the lists,
 // then frontend.show_room and frontend.show_status.
 void show_room(ScriptContext& ctx);
 // frontend.show_status: the status line moves into the message lines.
@@ -45,8 +46,8 @@ int exit_slot_of_direction(const Game& game, int d);
 
 // Click on exits-strip slot k: nothing (no sound) on an empty slot, else move_player; a game
 // that ended returns to the menu; otherwise redraw, map off, walk sound, on_enter_room,
-// on_check_item, the menu when those ended the game, else in the packed layout an automatic
-// conversation. True when the click was on an exit.
+// on_check_item, the menu when those ended the game, else the autosave when the room changed and
+// in the packed layout an automatic conversation. True when the click was on an exit.
 bool click_exit(ScriptContext& ctx, int slot);
 
 // Examine button: examine sound, status msg 59, on_examine_room, redraw.
@@ -68,8 +69,8 @@ std::optional<std::string> exits_hover(const Game& game, int x);
 // The hover name of direction d (1..6): messages 62, 63, 65, 64, 66, 67.
 std::string direction_name(const Game& game, int d);
 
-// The return to the main menu after a game ended or was left: close the game screen (when
-// open) and the dialog, free the icons, load_all_data, load the icons, menu music start.wav.
+// The return to the main menu after a game ended or was left: close the popup, the game screen
+// (when open) and the dialog, free the icons, load_all_data, load the icons, menu music start.wav.
 // A DataFileError of the reload propagates after the screen is closed.
 void return_to_menu(ScriptContext& ctx);
 

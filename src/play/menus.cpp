@@ -2,11 +2,14 @@
 #include "play/menus.h"
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 
 #include "engine/errors.h"
 #include "engine/loading.h"
 #include "engine/saves.h"
 #include "play/action_scope.h"
+#include "play/autosave.h"
 
 namespace zorvanka::play {
 
@@ -49,6 +52,8 @@ std::string toggle_about(ScriptContext& ctx) {
     return main_menu_block(game);
 }
 
+void end_of_run(ScriptContext& ctx) { autosave(ctx); }
+
 void quit(ScriptContext& ctx) {
     ctx.sound.play_effect(kEffectMenu);
     ctx.frontend.free_icons();
@@ -59,7 +64,11 @@ void quit(ScriptContext& ctx) {
 
 void new_game_preparation(ScriptContext& ctx) {
     Game& game = ctx.game;
-    // A conversation or a map of an earlier game does not outlive it.
+    // A popup, a conversation or a map of an earlier game does not outlive it.
+    if (game.screen.popup_open) {
+        game.screen.popup_open = false;
+        ctx.frontend.close_popup(game);
+    }
     if (game.screen.dialog_open) {
         game.screen.dialog_open = false;
         ctx.frontend.close_dialog(game);
@@ -99,20 +108,87 @@ void back_to_game(ScriptContext& ctx, const CloseWindow& close) {
 
 void leave_game(ScriptContext& ctx, const CloseWindow& close) {
     ctx.sound.play_effect(kEffectMenu);
+    autosave(ctx);
     if (ctx.sound.music_playing()) ctx.sound.halt_music();
     if (close) close();
     return_to_menu(ctx);
 }
 
-std::vector<std::string> saves_list() { return list_saves(); }
-
-std::string initial_save_name(const std::vector<std::string>& saves) {
-    return saves.empty() ? std::string("*.sav") : saves.front();
+std::string save_time_text(const std::tm& saved, const std::tm& now) {
+    static constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", saved.tm_hour, saved.tm_min);
+    // The day before `now`, with month and year boundaries, by normalising day 0.
+    std::tm yesterday = now;
+    yesterday.tm_mday -= 1;
+    yesterday.tm_hour = 12;
+    yesterday.tm_isdst = -1;
+    std::mktime(&yesterday);
+    const auto same_day = [](const std::tm& a, const std::tm& b) {
+        return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
+    };
+    if (same_day(saved, now)) return std::string("today ") + clock;
+    if (same_day(saved, yesterday)) return std::string("yesterday ") + clock;
+    const int month = saved.tm_mon >= 0 && saved.tm_mon < 12 ? saved.tm_mon : 0;
+    return std::to_string(saved.tm_mday) + " " + kMonths[static_cast<std::size_t>(month)] + " " +
+           std::to_string(saved.tm_year + 1900);
 }
 
-std::vector<std::string> open_save_load(ScriptContext& ctx) {
+std::vector<SaveRow> save_rows(std::time_t now) {
+    std::tm today{};
+    localtime_r(&now, &today);
+    std::vector<SaveRow> rows;
+    for (SaveListing& entry : list_save_entries()) {
+        SaveRow row;
+        row.name = std::move(entry.name);
+        const std::time_t when = static_cast<std::time_t>(entry.time);
+        std::tm saved{};
+        localtime_r(&when, &saved);
+        row.time = save_time_text(saved, today);
+        if (entry.trailer) {
+            row.room = entry.trailer->room_name;
+            row.score = entry.trailer->score;
+            row.thumbnail_png = std::move(entry.trailer->thumbnail_png);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string initial_save_name(const std::vector<SaveRow>& rows) {
+    for (const SaveRow& row : rows)
+        if (row.name != kAutosaveName) return row.name;
+    return "*.sav";
+}
+
+bool save_exists(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string_view::npos)
+        return false;
+    std::error_code ec;
+    return std::filesystem::exists(saves_folder() / std::string(name), ec);
+}
+
+std::string changed_game_report(const Game& game, std::string_view name) {
+    const SaveDifferences d = compare_save_with_game(game, name);
+    if (!d.changed) return {};
+    const auto joined = [](const std::vector<std::string>& ids) {
+        std::string text;
+        for (const std::string& id : ids) text += (text.empty() ? "" : ", ") + id;
+        return text;
+    };
+    std::string missing;
+    const std::pair<const char*, const std::vector<std::string>*> parts[] = {
+        {"rooms missing in this version: ", &d.rooms}, {"items missing: ", &d.items}, {"events missing: ", &d.events}};
+    for (const auto& [label, ids] : parts)
+        if (!ids->empty()) missing += (missing.empty() ? "" : "; ") + std::string(label) + joined(*ids);
+    std::string report = "\"" + std::string(name) + "\" was saved with other data files than this game has now";
+    return report + (missing.empty() ? "." : ": " + missing + ".");
+}
+
+std::vector<SaveRow> open_save_load(ScriptContext& ctx) {
     ctx.sound.play_effect(kEffectMenu);
-    return list_saves();
+    return save_rows(std::time(nullptr));
 }
 
 void close_save_load(ScriptContext& ctx, const CloseWindow& close) {
@@ -122,7 +198,7 @@ void close_save_load(ScriptContext& ctx, const CloseWindow& close) {
 
 void save_from_screen(ScriptContext& ctx, std::string_view name, const CloseWindow& close) {
     ctx.sound.play_effect(kEffectMenu);
-    if (!name.empty()) save_game(ctx.game, name);
+    if (!name.empty()) save_game(ctx.game, name, ctx.frontend.screen_thumbnail(ctx.game));
     if (close) close();
     show_status(ctx);
 }

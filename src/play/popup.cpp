@@ -23,6 +23,8 @@ PopupContent open_popup(ScriptContext& ctx, int x, int y, int strip_left, int st
     (item ? state.selitemidx : state.selnpcidx) = static_cast<std::uint8_t>(row);
     (item ? state.selitem : state.selnpc) = strip_entry_id(game, k);
     state.selkind = game.screen.spotkinds[k];
+    game.screen.popup_open = true;
+    game.screen.popup_room = state.room;
     content.open = true;
     content.row = row;
     content.kind = item ? PopupKind::Item : PopupKind::Character;
@@ -37,6 +39,7 @@ void popup_examine(ScriptContext& outer, const CloseWindow& close) {
     Game& game = ctx.game;
     State& state = game.state;
     ctx.sound.play_effect(kEffectExamine);
+    game.screen.popup_open = false;
     if (close) close();
     if (state.selkind == 1) {
         if (state.selitemidx < 1 || state.selitemidx > game.library.itemcount) {
@@ -60,6 +63,7 @@ void popup_take_or_talk(ScriptContext& outer, const CloseWindow& close) {
     ActionScope scope(outer);
     ScriptContext& ctx = scope.ctx();
     Game& game = ctx.game;
+    game.screen.popup_open = false;
     if (game.state.selkind == 1) {
         if (take_item(ctx)) ctx.sound.play_effect(kEffectTake);
         if (close) close();
@@ -78,6 +82,7 @@ void popup_take_or_talk(ScriptContext& outer, const CloseWindow& close) {
 
 void popup_close(ScriptContext& ctx, const CloseWindow& close) {
     ctx.sound.play_effect(kEffectGameClick);
+    ctx.game.screen.popup_open = false;
     if (close) close();
 }
 

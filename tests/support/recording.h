@@ -37,6 +37,11 @@ public:
     void close_dialog(const Game&) override { journal_.push_back("close_dialog"); }
     void free_icons() override { journal_.push_back("free_icons"); }
     void load_icons(const Game&) override { journal_.push_back("load_icons"); }
+    void close_popup(const Game&) override { journal_.push_back("close_popup"); }
+    std::vector<std::uint8_t> screen_thumbnail(const Game&) override { return thumbnail; }
+
+    // What screen_thumbnail hands to a save.
+    std::vector<std::uint8_t> thumbnail{0x89, 'P', 'N', 'G', 't', 'e', 's', 't'};
 
 private:
     Journal& journal_;
