@@ -82,6 +82,7 @@ bool SdlSound::open_audio() {
     const QuietStderr quiet;
     // SDL counts subsystem references, so this pairs with exactly one quit in close_audio
     // and leaves alone any other part of the program that uses SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C and kill are the program's to handle
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         open_error_ = SDL_GetError();
         return false;

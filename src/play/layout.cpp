@@ -71,4 +71,37 @@ Point centred_on(const Rect& opener, int width, int height) {
     return {opener.left + opener.width / 2 - width / 2, opener.top + opener.height / 2 - height / 2};
 }
 
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+}  // namespace
+
+Point dialog_window_place(const Rect& desktop, const Rect& strips, int width, int height) {
+    constexpr int kGap = 8;
+    const Point centred = centred_on(desktop, width, height);
+    const int centre_x = centred.x;
+    const int centre_y = centred.y;
+    const Point candidates[] = {
+        centred,
+        {centre_x, strips.top - kGap - height},
+        {centre_x, strips.top + strips.height + kGap},
+        {strips.left + strips.width + kGap, centre_y},
+        {strips.left - kGap - width, centre_y},
+    };
+    for (const Point& at : candidates) {
+        const Rect window{at.x, at.y, width, height};
+        if (inside(window, desktop) && !overlap(window, strips)) return at;
+    }
+    return centred;
+}
+
 }  // namespace zorvanka::play

@@ -75,4 +75,12 @@ Rect dialog_answer_label(int label, int window_width = 770, int window_height = 
 // A window of size w x h centred on an opener at (left, top, width, height).
 Point centred_on(const Rect& opener, int width, int height);
 
+// Both strips with their headings, on the game screen: what the dialog window must leave free.
+inline constexpr Rect kStripsArea{16, 496, 608, 136};
+
+// Where the dialog window (width x height) opens on the desktop: centred when that leaves the
+// strips (`strips`, in desktop coordinates) free; else above them, below them, right or left of
+// them, the first that fits on the desktop, centred along the other axis; else centred after all.
+Point dialog_window_place(const Rect& desktop, const Rect& strips, int width, int height);
+
 }  // namespace zorvanka::play

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "engine/saves.h"
+#include "play/menus.h"
 #include "screens/backpack_window.h"
 #include "screens/dialog_window.h"
 #include "screens/game_chooser.h"
@@ -17,8 +18,10 @@
 #include "screens/item_popup.h"
 #include "screens/main_menu.h"
 #include "screens/message_window.h"
+#include "screens/quit_signals.h"
 #include "screens/save_load_window.h"
 #include "screens/settings_window.h"
+#include "screens/user_config.h"
 
 namespace zorvanka::screens {
 
@@ -66,6 +69,7 @@ Program::Program(const std::filesystem::path& game_folder, const SoundFactory& o
     : session_{game_, sound_, frontend_, icons_} {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     game_.folder = game_folder;
+    game_.autosave = user_config()->value(user_key::kAutosave, true).toBool();
     frontend_.attach(session_);
     std::string why_silent;
     sound_.replace(open_sound ? open_sound(game_.settings, &why_silent) : nullptr);
@@ -105,6 +109,20 @@ Program::~Program() {
     while (!windows_.empty()) windows_.pop_back();
 }
 
+void Program::end_of_run() {
+    guarded(nullptr, [&] {
+        auto ctx = session_.context();
+        play::end_of_run(ctx);
+    });
+}
+
+int run_event_loop(QApplication& application, Program& program) {
+    QuitOnSignals quit_on_signals;
+    const int status = application.exec();
+    program.end_of_run();
+    return status;
+}
+
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound) {
     if (!has_display()) {
         std::fprintf(stderr, "zorvanka: no display to open windows on (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set); try `zorvanka play` to play in the terminal\n");
@@ -124,7 +142,7 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     ExitAtFirstPaint first_paint;
     if (std::getenv("ZORVANKA_EXIT_AT_FIRST_PAINT") != nullptr) program.main_menu().installEventFilter(&first_paint);
     program.main_menu().show();
-    return application.exec();
+    return run_event_loop(application, program);
 }
 
 }  // namespace zorvanka::screens

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QApplication;
+
 #include "engine/database.h"
 #include "engine/modules.h"
 #include "engine/sound.h"
@@ -32,6 +34,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // However the run ends: a game still on is autosaved.
+    void end_of_run();
+
     Game& game() { return game_; }
     Session& session() { return session_; }
     MainMenu& main_menu() { return *session_.main_menu; }
@@ -51,6 +56,10 @@ private:
     std::vector<std::unique_ptr<QWidget>> windows_;
     std::unique_ptr<KeyboardControl> keyboard_;
 };
+
+// The event loop of a program whose main menu is shown, until the main menu closes or SIGINT or
+// SIGTERM arrives; then end_of_run. Returns the loop's status (0 for a signal too).
+int run_event_loop(QApplication& application, Program& program);
 
 // Runs until the main menu closes; returns the exit code. Without any display it says so in
 // one line and returns 1.

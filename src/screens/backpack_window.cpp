@@ -36,7 +36,7 @@ void draw_frame(QPainter& painter, play::Point cell) {
 }  // namespace
 
 BackpackWindow::BackpackWindow(Session& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), session_(session) {
     setObjectName(QStringLiteral("backpackWindow"));
     set_black_background(*this);
     setFixedSize(kWidth, kHeight);
@@ -92,6 +92,8 @@ void BackpackWindow::open() {
         set_button_picture(*throw_button_, load_picture(game, "graph/interface/throw.bmp"), ButtonFace::flat);
         set_button_picture(*close_button_, load_picture(game, "graph/interface/exit.bmp"), ButtonFace::flat);
     });
+    // Above the game screen, and among its companions the one opened last is in front.
+    keep_above(*this, session_.game_screen);
     show();
     raise();
     activateWindow();

@@ -10,7 +10,6 @@
 #include "play/dialog.h"
 #include "play/layout.h"
 #include "screens/click_label.h"
-#include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
@@ -96,16 +95,28 @@ void DialogWindow::show_node() {
     draw_text_block(picture_->canvas(), kLineX, kLineY, view.line_block, game);
     picture_->update();
 
-    if (!isVisible()) {
-        // Centred on the desktop the first time it opens in a conversation.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect desk = screen->availableGeometry();
-            move(desk.left() + desk.width() / 2 - kWidth / 2, desk.top() + desk.height() / 2 - kHeight / 2);
-        }
-    }
-    keep_above(*this, session_.game_screen);
+    if (!isVisible()) place();
+    // Not kept above the game screen: the player may send it behind to look at the room.
     show();
     raise();
+}
+
+void DialogWindow::place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desk = screen->availableGeometry();
+    play::Rect strips{0, 0, 0, 0};
+    if (session_.game_screen && session_.game_screen->isVisible()) {
+        const QPoint corner = session_.game_screen->mapToGlobal(QPoint(0, 0));
+        strips = play::kStripsArea;
+        strips.left += corner.x();
+        strips.top += corner.y();
+    }
+    // The frame the window manager adds counts too.
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    const play::Point at = play::dialog_window_place({desk.left(), desk.top(), desk.width(), desk.height()}, strips,
+                                                     frame.width(), frame.height());
+    move(at.x, at.y);
 }
 
 void DialogWindow::close_conversation() { hide(); }

@@ -41,6 +41,8 @@ public:
 
 private:
     void layout_labels();
+    // On the desktop, leaving the game screen's strips free where there is room.
+    void place();
     void answer_clicked(int label);
 
     Session& session_;

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "play/menus.h"
+#include "screens/backpack_window.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
@@ -82,6 +83,8 @@ void GameMenu::apply_captions() {
 void GameMenu::open() {
     auto ctx = session_.context();
     play::open_game_menu(ctx);
+    // The menu covers the backpack's place: the backpack goes, the menu is in front.
+    if (session_.backpack) session_.backpack->hide();
     if (session_.game_screen) centre_on(*this, session_.game_screen->frameGeometry());
     keep_above(*this, session_.game_screen);
     show();

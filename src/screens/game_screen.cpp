@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "play/game_screen.h"
+#include "play/menus.h"
 #include "screens/backpack_window.h"
 #include "screens/data_text.h"
 #include "screens/game_menu.h"
@@ -33,6 +35,8 @@ constexpr int kDesignHeight = 706;
 const QColor kDarkGreen(0x00, 0x40, 0x00);
 
 constexpr Qt::WindowFlags kWindowedFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr QSize kThumbnailSize(192, 144);
+
 constexpr Qt::WindowFlags kFullScreenFlags = Qt::Window | Qt::FramelessWindowHint;
 
 PictureBox* make_picture(QWidget* parent, const char* name, const play::Rect& place) {
@@ -130,7 +134,7 @@ void GameScreen::prepare_and_show() {
 
     const Qt::WindowFlags flags = fullscreen ? kFullScreenFlags : kWindowedFlags;
     if (windowFlags() != flags) setWindowFlags(flags);  // this hides the window; shown below
-    setWindowState(windowState() & ~Qt::WindowMaximized);
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     setFixedSize(size.x, size.y);
     if (fullscreen) {
         move(desktop.topLeft());
@@ -140,7 +144,9 @@ void GameScreen::prepare_and_show() {
     setWindowTitle(from_data(game.library.name));
     arrange();
     show();
-    if (fullscreen) setWindowState(windowState() | Qt::WindowMaximized);
+    // Full screen, not maximised: a window manager then puts it at the screen's corner over
+    // its panels, where a maximised window of fixed size keeps its place below the title bar.
+    if (fullscreen) setWindowState(windowState() | Qt::WindowFullScreen);
     raise();
     activateWindow();
     game.screen.game_screen_open = true;
@@ -241,14 +247,33 @@ void GameScreen::draw_map() {
     room_picture_->update();
 }
 
+std::vector<std::uint8_t> GameScreen::thumbnail_png() {
+    const QImage shot = grab().toImage().scaled(kThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!shot.save(&buffer, "PNG")) return {};
+    return {png.begin(), png.end()};
+}
+
 void GameScreen::mouseMoveEvent(QMouseEvent* event) {
     if (!hover_line_->text().isEmpty()) set_hover({});
     QWidget::mouseMoveEvent(event);
 }
 
 void GameScreen::closeEvent(QCloseEvent* event) {
-    // Only the window manager closes it this way; the game then lies behind the main menu.
-    session_.game.screen.game_screen_open = false;
+    // The window manager's close button leaves the game as the in-game menu's end button does:
+    // autosave, music, the reload and the main menu, not a bare hide.
+    if (session_.game.screen.game_screen_open) {
+        event->ignore();
+        guarded(this, [&] {
+            auto ctx = session_.context();
+            play::leave_game(ctx, [this] {
+                if (session_.game_menu) session_.game_menu->hide();
+            });
+        });
+        return;
+    }
     QWidget::closeEvent(event);
 }
 

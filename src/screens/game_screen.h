@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <vector>
+
 #include "play/layout.h"
 #include "screens/session.h"
 
@@ -30,6 +33,8 @@ public:
     void draw_room();
     void show_status();
     void draw_map();
+    // The screen as it shows now, scaled to fit 192 x 144, as PNG bytes.
+    std::vector<std::uint8_t> thumbnail_png();
 
     // Keyboard play. Walks in direction d (1..6) as a click on its exit icon would; nothing
     // when that exit is not shown.

@@ -64,7 +64,8 @@ void MessageWindow::show_message(std::string_view block, std::string_view score_
     draw_text_block(picture_->canvas(), 0, 0, block, session_.game);
     picture_->update();
 
-    if (session_.game_screen) centre_on(*this, session_.game_screen->geometry());
+    // On the whole window, title bar included, as every other window is centred on it.
+    if (session_.game_screen) centre_on(*this, session_.game_screen->frameGeometry());
     exec();
 }
 

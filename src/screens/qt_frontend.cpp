@@ -5,6 +5,7 @@
 #include "screens/dialog_window.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
+#include "screens/item_popup.h"
 #include "screens/message_window.h"
 #include "screens/session.h"
 
@@ -49,6 +50,15 @@ void QtFrontend::free_icons() {
 
 void QtFrontend::load_icons(const Game& game) {
     if (session_) session_->icons.load(game);
+}
+
+void QtFrontend::close_popup(const Game&) {
+    if (session_ && session_->item_popup) session_->item_popup->hide();
+}
+
+std::vector<std::uint8_t> QtFrontend::screen_thumbnail(const Game&) {
+    if (!session_ || !session_->game_screen) return {};
+    return session_->game_screen->thumbnail_png();
 }
 
 }  // namespace zorvanka::screens

@@ -22,6 +22,8 @@ public:
     void close_dialog(const Game& game) override;
     void free_icons() override;
     void load_icons(const Game& game) override;
+    void close_popup(const Game& game) override;
+    std::vector<std::uint8_t> screen_thumbnail(const Game& game) override;
 
 private:
     Session* session_ = nullptr;

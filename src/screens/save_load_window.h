@@ -1,5 +1,7 @@
-// The save/load screen: the saves folder's names, a name box, and load, save and back.
-// Modal; a save or load that cannot be done is reported and the game goes on unchanged.
+// The save/load screen: the saves folder's entries (name, time, room, score) newest first with
+// the selected one's thumbnail, a name box, and load, save and back. Modal; saving over a save
+// and loading a save from other data ask first; a save or load that cannot be done is reported
+// and the game goes on unchanged.
 #pragma once
 
 #include <QDialog>
@@ -36,9 +38,19 @@ public:
     QPushButton* load_button() const { return load_button_; }
     QPushButton* save_button() const { return save_button_; }
     QPushButton* back_button() const { return back_button_; }
+    QLabel* thumbnail() const { return thumbnail_; }
+
+    // The list's item roles: the line under the name, and the thumbnail (a QImage, null if none).
+    static constexpr int kDetailsRole = Qt::UserRole + 1;
+    static constexpr int kThumbnailRole = Qt::UserRole + 2;
 
 private:
     void entry_clicked(QListWidgetItem* item);
+    void entry_selected(QListWidgetItem* item);
+    // Whether the player agrees to save over `name`, when a save of that name exists.
+    bool may_save_over(const QString& name);
+    // Whether the player wants `name` loaded although it was saved with other data.
+    bool may_load(const QString& name);
     void entry_double_clicked(QListWidgetItem* item);
     void enter_pressed();
     void load_clicked();
@@ -58,6 +70,7 @@ private:
     QPushButton* load_button_;
     QPushButton* save_button_;
     QPushButton* back_button_;
+    QLabel* thumbnail_;
 };
 
 }  // namespace zorvanka::screens

@@ -1,14 +1,17 @@
 // The in-game menu, the save/load screen and the settings screen through the real windows:
 // saving and loading a game, Enter in the name box, refused saves and loads, and the settings
 // file with its five bytes.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -152,7 +155,7 @@ private slots:
             QTest::mouseClick(window.save_button(), Qt::LeftButton);
         });
         QVERIFY(!g.session().game_menu->isVisible());
-        QCOMPARE(std::filesystem::file_size(save_file(g, "first.sav")), std::uintmax_t(kSaveBytes));
+        QVERIFY(std::filesystem::file_size(save_file(g, "first.sav")) > std::uintmax_t(kSaveBytes));  // and a trailer
 
         // The game goes on elsewhere, then the save is loaded: by the button, then by a double click.
         for (const bool double_click : {false, true}) {
@@ -160,13 +163,15 @@ private slots:
             QCOMPARE(g.game().state.room.str(), std::string("cellar"));
             g.game().library.items[find_item(g.game(), "lamp")].pos = "cellar";
             with_save_load(g, [&](screens::SaveLoadWindow& window) {
-                QCOMPARE(window.saves_list()->count(), 1);
+                QCOMPARE(window.saves_list()->count(), 2);  // and the autosave of the walk
                 QCOMPARE(window.name_box()->text(), QStringLiteral("first.sav"));
                 g.journal.clear();
                 if (double_click) {
                     window.name_box()->clear();
                     QListWidget* list = window.saves_list();
-                    const QPoint at = list->visualItemRect(list->item(0)).center();
+                    const auto found = list->findItems(QStringLiteral("first.sav"), Qt::MatchExactly);
+                    QCOMPARE(found.size(), 1);
+                    const QPoint at = list->visualItemRect(found.front()).center();
                     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
                     QCOMPARE(window.name_box()->text(), QStringLiteral("first.sav"));
                     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -231,12 +236,18 @@ private slots:
         const std::vector<std::uint8_t> expected = save_image(g.game());
         with_save_load(g, [&](screens::SaveLoadWindow& window) {
             QCOMPARE(window.name_box()->text(), QStringLiteral("quick"));
-            // Enter with the listed name saves over it: the game stays in the cellar.
+            // Enter with the listed name saves over it, once the player agreed: the game stays in
+            // the cellar.
+            QTimer::singleShot(50, &window, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
             QTest::keyClick(window.name_box(), Qt::Key_Return);
         });
         QCOMPARE(g.game().state.room.str(), std::string("cellar"));
         std::ifstream in(save_file(g, "quick"), std::ios::binary);
-        const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+        written.resize(std::min(written.size(), kSaveBytes));
         QVERIFY(written == expected);
 
         // An empty name box: Enter only sounds, the window stays.

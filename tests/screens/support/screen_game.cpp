@@ -115,7 +115,8 @@ void write_screen_game_pictures(const TempFolder& folder) {
 }
 
 ScreenGame::ScreenGame(std::initializer_list<std::pair<std::string, std::string>> changes, ClientSettings settings)
-    : documents_env("ZORVANKA_DOCUMENTS", documents.path().string()) {
+    : documents_env("ZORVANKA_DOCUMENTS", documents.path().string()),
+      config_env("XDG_CONFIG_HOME", config.path().string()) {
     auto files = screen_game_files();
     for (const auto& [name, content] : changes) files[name] = content;
     for (const auto& [name, content] : files) folder.write(name, content);

@@ -74,6 +74,8 @@ public:
     TempFolder folder;
     TempFolder documents;
     ScopedEnv documents_env;
+    TempFolder config;  // the user's configuration folder, empty: every preference at its default
+    ScopedEnv config_env;
     Journal journal;
     std::unique_ptr<screens::Program> program;
 

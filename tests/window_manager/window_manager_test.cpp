@@ -1,0 +1,203 @@
+// The windows under a window manager (openbox on Xvfb, see run_with_openbox): the game screen
+// asks for no minimise, maximise or close buttons, a close request leaves the game as the menu
+// does, full screen covers the screen from (0, 0), the first message window is centred like
+// the later ones, and the window opened last is on top of the stack.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include "engine/saves.h"
+#include "screens/backpack_window.h"
+#include "screens/click_label.h"
+#include "screens/game_menu.h"
+#include "screens/game_screen.h"
+#include "screens/item_popup.h"
+#include "screens/main_menu.h"
+#include "screens/message_window.h"
+#include "screens/picture_box.h"
+#include "support/screen_game.h"
+
+using namespace zorvanka;
+using namespace zorvanka::testing;
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+xcb_atom_t atom(const char* name) {
+    xcb_connection_t* c = connection();
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// A property of 32-bit values (atoms, windows, cardinals); empty when absent.
+std::vector<std::uint32_t> x_property(xcb_window_t window, const char* name) {
+    xcb_connection_t* c = connection();
+    const auto cookie = xcb_get_property(c, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32) return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// What a window manager's close button sends.
+void request_close(QWidget& window) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window.winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
+// The client windows from bottom to top, as the window manager stacks them.
+std::vector<std::uint32_t> stacking() { return x_property(root(), "_NET_CLIENT_LIST_STACKING"); }
+
+void start(ScreenGame& g) {
+    g.program->main_menu().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.program->main_menu()));
+    g.start_new_game();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.program->game_screen()));
+}
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(connection(), "not on X11: run with QT_QPA_PLATFORM=xcb under run_with_openbox");
+        // openbox starts beside the test: wait until it manages the display.
+        QTRY_VERIFY_WITH_TIMEOUT(!x_property(root(), "_NET_SUPPORTING_WM_CHECK").empty(), 10000);
+    }
+
+    void the_game_screen_asks_for_no_minimise_maximise_or_close() {
+        ScreenGame g;
+        start(g);
+        const auto window = static_cast<xcb_window_t>(g.program->game_screen().winId());
+        // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. Functions named
+        // leave out the rest; moving stays.
+        QTRY_VERIFY(x_property(window, "_MOTIF_WM_HINTS").size() >= 3);
+        const auto hints = x_property(window, "_MOTIF_WM_HINTS");
+        constexpr std::uint32_t kFunctions = 1u << 0;
+        constexpr std::uint32_t kAll = 1u << 0, kMove = 1u << 2, kMinimise = 1u << 3, kMaximise = 1u << 4,
+                                kClose = 1u << 5;
+        QVERIFY(hints[0] & kFunctions);
+        QVERIFY(!(hints[1] & (kAll | kMinimise | kMaximise | kClose)));
+        QVERIFY(hints[1] & kMove);
+        // openbox keeps a close button whatever a window asks: what it does is the next case.
+        // It keeps its title bar: a frame above the window.
+        const auto extents = x_property(window, "_NET_FRAME_EXTENTS");
+        QVERIFY(extents.size() == 4 && extents[2] > 0);
+    }
+
+    void a_close_request_leaves_the_game_through_the_menus_path() {
+        ScreenGame g;
+        start(g);
+        auto& screen = g.program->game_screen();
+        g.journal.clear();
+
+        request_close(screen);
+
+        QTRY_VERIFY(!g.game().screen.game_screen_open);
+        QVERIFY(!screen.isVisible());
+        QVERIFY(g.program->main_menu().isVisible());
+        QCOMPARE(g.journal.front(), std::string("effect 2"));
+        QCOMPARE(g.journal.back(), std::string("start_music"));
+        QVERIFY(std::filesystem::exists(g.documents.path() / "Zorvanka/saves" / std::string(kAutosaveName)));
+    }
+
+    void full_screen_from_the_menu_covers_the_screen_from_its_corner() {
+        ScreenGame g;
+        start(g);
+        auto& screen = g.program->game_screen();
+        g.game().settings.fullscreen = true;
+        QTest::mouseClick(screen.options_button(), Qt::LeftButton);
+        g.game().state.relayout = 1;  // as the settings screen leaves it after a save
+        QTest::mouseClick(g.session().game_menu->back_button(), Qt::LeftButton);
+
+        const QRect whole = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(whole, QRect(0, 0, 1920, 1080));
+        QTRY_COMPARE(screen.frameGeometry(), whole);
+        QCOMPARE(screen.geometry(), whole);
+        QCOMPARE(screen.mapToGlobal(QPoint(0, 0)), QPoint(0, 0));
+    }
+
+    void the_first_message_window_is_centred_like_the_later_ones() {
+        ScreenGame g;
+        start(g);
+        auto& screen = g.program->game_screen();
+        auto& message = *g.session().message_window;
+        std::vector<QPoint> offsets;
+        for (int shown = 0; shown < 2; ++shown) {
+            QTimer::singleShot(0, &message, [&] {
+                QTRY_VERIFY(message.isVisible());
+                QTest::qWait(300);  // time for the window manager to place it
+                const QRect frame = message.frameGeometry();
+                const QRect opener = screen.frameGeometry();
+                offsets.push_back(frame.center() - opener.center());
+                QTest::mouseClick(message.close_label(), Qt::LeftButton);
+            });
+            QTest::mouseClick(screen.examine_button(), Qt::LeftButton);  // the hall's note
+        }
+        QCOMPARE(offsets.size(), std::size_t(2));
+        for (const QPoint& offset : offsets)
+            QVERIFY2(offset.manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("off centre by (%1, %2)").arg(offset.x()).arg(offset.y())));
+    }
+
+    void the_window_opened_last_is_on_top() {
+        ScreenGame g;
+        start(g);
+        auto& screen = g.program->game_screen();
+        auto& backpack = *g.session().backpack;
+        auto& popup = *g.session().item_popup;
+        auto& menu = *g.session().game_menu;
+        const auto top_is = [&](QWidget& window) {
+            const auto stack = stacking();
+            return !stack.empty() && stack.back() == static_cast<std::uint32_t>(window.winId());
+        };
+
+        QTest::mouseClick(screen.backpack_button(), Qt::LeftButton);
+        QTRY_VERIFY(top_is(backpack));
+        QTest::mouseClick(screen.items_strip(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(top_is(popup));
+        QTest::mouseClick(screen.backpack_button(), Qt::LeftButton);
+        QTRY_VERIFY(top_is(backpack));
+        QTest::mouseClick(screen.options_button(), Qt::LeftButton);
+        QTRY_VERIFY(top_is(menu));
+        QVERIFY(!backpack.isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    WindowManagerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_manager_test.moc"
