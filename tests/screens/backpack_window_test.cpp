@@ -1,6 +1,7 @@
 // The backpack through the real windows: the grid, the frame, selecting cells at the grid's
 // edges, use (also one that wins the game), examine, drop and throw.
 #include <QLabel>
+#include <QWindow>
 #include <QToolButton>
 
 #include "screens/backpack_window.h"
@@ -66,7 +67,8 @@ private slots:
         const QRect screen = g.program->game_screen().frameGeometry();
         QCOMPARE(window.pos(), QPoint(screen.left() + screen.width() / 2 - 515 / 2,
                                       screen.top() + screen.height() / 2 - 360 / 2));
-        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        // Above the game screen only, so that a window opened after it comes in front.
+        QCOMPARE(window.windowHandle()->transientParent(), g.program->game_screen().windowHandle());
         QVERIFY(!window.isModal());
         QCOMPARE(window.title_label()->text(), QStringLiteral("M69"));
         QCOMPARE(window.title_label()->geometry(), QRect(144, 16, 240, 23));
