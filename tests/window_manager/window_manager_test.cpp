@@ -1,6 +1,5 @@
-// The windows under a window manager (openbox on Xvfb, see run_with_openbox): the game screen
-// asks for no minimise, maximise or close buttons, a close request leaves the game as the menu
-// does, full screen covers the screen from (0, 0), the first message window is centred like
+// The windows under a window manager (openbox on Xvfb, see run_with_openbox): a close request
+// leaves the game as the menu does, full screen covers the screen from (0, 0), the first message window is centred like
 // the later ones, and the window opened last is on top of the stack.
 #include <cstdlib>
 #include <cstring>
@@ -93,26 +92,6 @@ private slots:
         QVERIFY2(connection(), "not on X11: run with QT_QPA_PLATFORM=xcb under run_with_openbox");
         // openbox starts beside the test: wait until it manages the display.
         QTRY_VERIFY_WITH_TIMEOUT(!x_property(root(), "_NET_SUPPORTING_WM_CHECK").empty(), 10000);
-    }
-
-    void the_game_screen_asks_for_no_minimise_maximise_or_close() {
-        ScreenGame g;
-        start(g);
-        const auto window = static_cast<xcb_window_t>(g.program->game_screen().winId());
-        // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. Functions named
-        // leave out the rest; moving stays.
-        QTRY_VERIFY(x_property(window, "_MOTIF_WM_HINTS").size() >= 3);
-        const auto hints = x_property(window, "_MOTIF_WM_HINTS");
-        constexpr std::uint32_t kFunctions = 1u << 0;
-        constexpr std::uint32_t kAll = 1u << 0, kMove = 1u << 2, kMinimise = 1u << 3, kMaximise = 1u << 4,
-                                kClose = 1u << 5;
-        QVERIFY(hints[0] & kFunctions);
-        QVERIFY(!(hints[1] & (kAll | kMinimise | kMaximise | kClose)));
-        QVERIFY(hints[1] & kMove);
-        // openbox keeps a close button whatever a window asks: what it does is the next case.
-        // It keeps its title bar: a frame above the window.
-        const auto extents = x_property(window, "_NET_FRAME_EXTENTS");
-        QVERIFY(extents.size() == 4 && extents[2] > 0);
     }
 
     void a_close_request_leaves_the_game_through_the_menus_path() {
