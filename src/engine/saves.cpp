@@ -375,7 +375,8 @@ std::uint64_t game_data_hash(const Game& game) {
     for (const char* file : kHashedFiles) {
         const std::string_view name(file);
         mix(std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
-        std::ifstream in(game.folder / "game" / file, std::ios::binary);
+        const fs::path path = game_path(game, std::string("game/") + file);  // found as the loaders find it
+        std::ifstream in(path, std::ios::binary);
         if (!in) {
             mix_number(~0ull);  // missing: differs from every length
             continue;
