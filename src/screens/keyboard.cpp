@@ -228,13 +228,20 @@ bool KeyboardControl::dispatch(QWidget& receiver, const QKeyEvent& event) {
     const KeyBinding* row = find_key(scope, event.key(), event.modifiers(), &argument);
     if (!row) return false;
     const bool done = row->run(session_, argument);
-    // A window that hid itself leaves no window active on desktops without a manager: the game
-    // screen (or the main menu) takes the keys again.
+    // A window that hid itself leaves no window active on desktops without a manager: the window
+    // it came back to takes the keys again. The menus open over the game screen, so they come
+    // first; activating the game screen would raise it over a menu still open.
     if (done && !QApplication::activeModalWidget()) {
         QWidget* active = QApplication::activeWindow();
         if (!active || !active->isVisible()) {
-            QWidget* next = in_game_screen(session_) ? static_cast<QWidget*>(session_.game_screen) : session_.main_menu;
-            if (next && next->isVisible()) next->activateWindow();
+            QWidget* const order[] = {session_.settings_window, session_.game_menu, session_.game_screen,
+                                      session_.main_menu};
+            for (QWidget* next : order) {
+                if (next && next->isVisible()) {
+                    next->activateWindow();
+                    break;
+                }
+            }
         }
     }
     return done;

@@ -28,6 +28,8 @@
 #include "screens/item_popup.h"
 #include "screens/main_menu.h"
 #include "screens/message_window.h"
+#include "screens/save_load_window.h"
+#include "screens/settings_window.h"
 #include "screens/picture_box.h"
 #include "support/screen_game.h"
 
@@ -170,6 +172,50 @@ private slots:
         QTest::mouseClick(screen.options_button(), Qt::LeftButton);
         QTRY_VERIFY(top_is(menu));
         QVERIFY(!backpack.isVisible());
+    }
+
+    // Leaving the save screen, or the settings opened from the menu, goes back to the menu: by
+    // mouse and by key alike the menu stays in front of the game screen and takes the keys.
+    void leaving_a_window_of_the_menu_comes_back_to_the_menu() {
+        struct Case {
+            const char* name;
+            bool by_key;
+            bool settings;
+        };
+        const Case cases[] = {{"save screen, Back", false, false},
+                              {"save screen, Escape", true, false},
+                              {"settings, Escape", true, true}};
+        for (const Case& c : cases) {
+            ScreenGame g;
+            start(g);
+            auto& screen = g.program->game_screen();
+            auto& menu = *g.session().game_menu;
+            QTest::mouseClick(screen.options_button(), Qt::LeftButton);
+            QTRY_VERIFY(menu.isActiveWindow());
+
+            if (c.settings) {
+                QTest::mouseClick(menu.settings_button(), Qt::LeftButton);
+                auto& settings = *g.session().settings_window;
+                QTRY_VERIFY(settings.isActiveWindow());
+                QTest::keyClick(&settings, Qt::Key_Escape);
+                QTRY_VERIFY(!settings.isVisible());
+            } else {
+                auto& save_load = *g.session().save_load;
+                QTimer::singleShot(0, &save_load, [&] {
+                    QTRY_VERIFY(save_load.isVisible());
+                    QTest::qWait(200);
+                    if (c.by_key)
+                        QTest::keyClick(save_load.focusWidget() ? save_load.focusWidget() : &save_load, Qt::Key_Escape);
+                    else
+                        QTest::mouseClick(save_load.back_button(), Qt::LeftButton);
+                });
+                QTest::mouseClick(menu.save_load_button(), Qt::LeftButton);  // modal until left
+            }
+
+            QVERIFY2(menu.isVisible(), c.name);
+            QTRY_VERIFY2(!stacking().empty() && stacking().back() == static_cast<std::uint32_t>(menu.winId()), c.name);
+            QTRY_VERIFY2(menu.isActiveWindow(), c.name);
+        }
     }
 };
 
