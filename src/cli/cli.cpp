@@ -43,7 +43,8 @@ constexpr Subcommand kSubcommands[] = {
      "Plays the game in the terminal with the same actions as the windows, typed one per line\n"
      "(type help at the prompt for the list, quit to stop). Prints what the windows would show:\n"
      "the room, what you see, where you can go, the status lines, every message and dialog.\n"
-     "Saved games and settings are the windows' own.\n"
+     "Saved games and settings are the windows' own. With --transcript FILE, everything shown as\n"
+     "text is also written to FILE, one time-stamped entry each.\n"
      "\n"
      "Exit status: 0 at the end of input or quit, 2 when the command line is wrong.\n"},
     {"walk", "zorvanka walk SCRIPT [--game DIR]     run a walkthrough and check its expectations", walk_command,
@@ -109,6 +110,8 @@ std::string program_help() {
     text +=
         "\n"
         "Options:\n" + std::string(kCommonOptions) +
+        "      --transcript FILE  (the windows and play) write everything the game shows as text\n"
+        "                   to FILE, one time-stamped entry each, as it is shown\n" +
         "\n"
         "The game folder is --game DIR, or DIR when a folder is the only argument; else the\n"
         "program's own folder when it holds game/; else the current folder when it holds game/;\n"

@@ -65,7 +65,7 @@ int run_windows(int argc, char** argv, const Options& options) {
         std::fprintf(stderr, "zorvanka: no windows: %s; try `zorvanka play` to play in the terminal\n", e.what());
         return 1;
     }
-    return run(argc, argv, &options.game_folder, &options.open_sound);
+    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript);
 }
 
 }  // namespace zorvanka::cli

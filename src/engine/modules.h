@@ -21,9 +21,10 @@ inline constexpr const char* kScreensModuleFile = "zorvanka-screens.so";
 inline constexpr const char* kAudioModuleFile = "zorvanka-audio.so";
 
 // The screens module: runs the windows until the main menu closes and returns the exit code.
+// An empty `transcript` writes none.
 inline constexpr const char* kScreensEntry = "zorvanka_screens_run";
 using ScreensEntry = int (*)(int argc, char** argv, const std::filesystem::path* game_folder,
-                             const SoundFactory* open_sound);
+                             const SoundFactory* open_sound, const std::filesystem::path* transcript);
 
 // The audio module: a Sound whose device is already open, or a silent one and the reason in
 // *why_silent. The caller owns the result (delete through Sound's virtual destructor).

@@ -95,4 +95,9 @@ void TranscriptFrontend::free_icons() { inner_.free_icons(); }
 
 void TranscriptFrontend::load_icons(const Game& game) { inner_.load_icons(game); }
 
+// The windows need these two passed on: the popup of a room left, a save's picture.
+void TranscriptFrontend::close_popup(const Game& game) { inner_.close_popup(game); }
+
+std::vector<std::uint8_t> TranscriptFrontend::screen_thumbnail(const Game& game) { return inner_.screen_thumbnail(game); }
+
 }  // namespace zorvanka::play

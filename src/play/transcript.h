@@ -34,6 +34,8 @@ public:
     void answer_chosen(const Game& game, int k) override;
     void free_icons() override;
     void load_icons(const Game& game) override;
+    void close_popup(const Game& game) override;
+    std::vector<std::uint8_t> screen_thumbnail(const Game& game) override;
 
 private:
     // Starts an entry: "[time] kind: text".

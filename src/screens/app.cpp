@@ -65,8 +65,22 @@ Window* Program::create() {
     return window;
 }
 
-Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound)
-    : session_{game_, sound_, frontend_, icons_} {
+Frontend& Program::shown_frontend(const std::filesystem::path& transcript) {
+    if (transcript.empty()) return frontend_;
+    transcript_file_.open(transcript, std::ios::binary | std::ios::trunc);
+    if (!transcript_file_) {
+        // The game is still worth playing without it; the player asked on a command line, so
+        // the reason goes there.
+        std::fprintf(stderr, "zorvanka: cannot write the transcript %s\n", transcript.string().c_str());
+        return frontend_;
+    }
+    transcript_ = std::make_unique<play::TranscriptFrontend>(frontend_, transcript_file_);
+    return *transcript_;
+}
+
+Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
+                 const std::filesystem::path& transcript)
+    : session_{game_, sound_, shown_frontend(transcript), icons_} {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     game_.folder = game_folder;
     game_.autosave = user_config()->value(user_key::kAutosave, true).toBool();
@@ -123,7 +137,8 @@ int run_event_loop(QApplication& application, Program& program) {
     return status;
 }
 
-int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound) {
+int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
+            const std::filesystem::path& transcript) {
     if (!has_display()) {
         std::fprintf(stderr, "zorvanka: no display to open windows on (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set); try `zorvanka play` to play in the terminal\n");
         return 1;
@@ -137,7 +152,7 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     if (folder.empty()) return 0;  // the player chose no game
     remember_game(folder);
 
-    Program program(folder, open_sound);
+    Program program(folder, open_sound, transcript);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
     ExitAtFirstPaint first_paint;
     if (std::getenv("ZORVANKA_EXIT_AT_FIRST_PAINT") != nullptr) program.main_menu().installEventFilter(&first_paint);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class QApplication;
 #include "engine/database.h"
 #include "engine/modules.h"
 #include "engine/sound.h"
+#include "play/transcript.h"
 #include "screens/icon_set.h"
 #include "screens/keyboard.h"
 #include "screens/qt_frontend.h"
@@ -28,8 +30,10 @@ class Program {
 public:
     // Creates the windows in order: main menu (whose creation runs the start-up sequence),
     // game screen, room-item popup, backpack, in-game menu, save/load screen, message window,
-    // settings screen, dialog window; each of the later ones then takes its captions.
-    Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound);
+    // settings screen, dialog window; each of the later ones then takes its captions. With a
+    // `transcript` file, everything the windows show as text is written there too.
+    Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
+            const std::filesystem::path& transcript = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -46,10 +50,14 @@ public:
 private:
     template <typename Window>
     Window* create();
+    // The windows' front end, or the transcript in front of it when one is written.
+    Frontend& shown_frontend(const std::filesystem::path& transcript);
 
     Game game_;
     SoundSwitch sound_;
     QtFrontend frontend_;
+    std::ofstream transcript_file_;
+    std::unique_ptr<play::TranscriptFrontend> transcript_;
     IconSet icons_;
     Session session_;
     // Top-level windows have no parent: the program owns them, in creation order.
@@ -63,6 +71,7 @@ int run_event_loop(QApplication& application, Program& program);
 
 // Runs until the main menu closes; returns the exit code. Without any display it says so in
 // one line and returns 1.
-int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound);
+int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
+            const std::filesystem::path& transcript = {});
 
 }  // namespace zorvanka::screens

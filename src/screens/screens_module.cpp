@@ -3,8 +3,9 @@
 #include "screens/app.h"
 
 extern "C" __attribute__((visibility("default"))) int zorvanka_screens_run(
-    int argc, char** argv, const std::filesystem::path* game_folder, const zorvanka::SoundFactory* open_sound) {
-    return zorvanka::screens::run_app(argc, argv, *game_folder, *open_sound);
+    int argc, char** argv, const std::filesystem::path* game_folder, const zorvanka::SoundFactory* open_sound,
+    const std::filesystem::path* transcript) {
+    return zorvanka::screens::run_app(argc, argv, *game_folder, *open_sound, *transcript);
 }
 
 // The type above must stay the one the loader calls through.
