@@ -1,16 +1,19 @@
 // The backpack window's controls, its drawing and its handlers; the rules are the play layer's.
 #include "screens/backpack_window.h"
 
+
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 
 #include "play/backpack.h"
 #include "play/layout.h"
+#include "screens/accessibility.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
+#include "screens/keyboard.h"
 #include "screens/picture_box.h"
 #include "screens/widgets.h"
 
@@ -56,11 +59,26 @@ BackpackWindow::BackpackWindow(Session& session)
     drop_button_ = make_picture_button(this, "dropButton", {440, 152}, ButtonFace::flat);
     throw_button_ = make_picture_button(this, "throwButton", {440, 216}, ButtonFace::flat);
     close_button_ = make_picture_button(this, "closeButton", {440, 280}, ButtonFace::flat);
-    use_button_->setToolTip(QStringLiteral("Použi"));
-    examine_button_->setToolTip(QStringLiteral("Preskúmaj"));
-    drop_button_->setToolTip(QStringLiteral("Polož"));
-    throw_button_->setToolTip(QStringLiteral("Zahoď"));
-    close_button_->setToolTip(QStringLiteral("Zatvor"));
+    set_hint(*use_button_, QStringLiteral("Použi"));
+    set_hint(*examine_button_, QStringLiteral("Preskúmaj"));
+    set_hint(*drop_button_, QStringLiteral("Polož"));
+    set_hint(*throw_button_, QStringLiteral("Zahoď"));
+    set_hint(*close_button_, QStringLiteral("Zatvor"));
+    const std::pair<QWidget*, int> keys[] = {{use_button_, Qt::Key_U},   {examine_button_, Qt::Key_E},
+                                             {drop_button_, Qt::Key_D},  {throw_button_, Qt::Key_R},
+                                             {close_button_, Qt::Key_Escape}};
+    for (const auto& [control, k] : keys) control->setAccessibleDescription(key_hint(KeyScope::backpack, k));
+    // The carried things are painted in the grid: each cell is also an entry a screen reader lists.
+    for (std::size_t k = 1; k < cell_entries_.size(); ++k) {
+        auto* entry = new StripEntry(picture_, "carriedEntry");
+        const play::Point cell = play::backpack_cell_origin(static_cast<int>(k));
+        entry->setGeometry(cell.x, cell.y, play::kSlotSize, play::kSlotSize);
+        entry->setCheckable(true);  // the selected one is checked
+        entry->setAccessibleDescription(key_hint(KeyScope::backpack, Qt::Key_Right));
+        connect(entry, &QAbstractButton::clicked, this,
+                [this, cell] { grid_released(cell.x + play::kSlotSize / 2, cell.y + play::kSlotSize / 2); });
+        cell_entries_[k] = entry;
+    }
 
     connect(picture_, &PictureBox::released, this, &BackpackWindow::grid_released);
     connect(use_button_, &QToolButton::clicked, this, &BackpackWindow::use_clicked);
@@ -72,11 +90,11 @@ BackpackWindow::BackpackWindow(Session& session)
 
 void BackpackWindow::apply_captions() {
     const Game& game = session_.game;
-    use_button_->setToolTip(from_data(msg(game, 14)));
-    examine_button_->setToolTip(from_data(msg(game, 13)));
-    drop_button_->setToolTip(from_data(msg(game, 15)));
-    throw_button_->setToolTip(from_data(msg(game, 16)));
-    close_button_->setToolTip(from_data(msg(game, 12)));
+    set_hint(*use_button_, from_data(msg(game, 14)));
+    set_hint(*examine_button_, from_data(msg(game, 13)));
+    set_hint(*drop_button_, from_data(msg(game, 15)));
+    set_hint(*throw_button_, from_data(msg(game, 16)));
+    set_hint(*close_button_, from_data(msg(game, 12)));
 }
 
 void BackpackWindow::open() {
@@ -115,6 +133,14 @@ void BackpackWindow::redraw() {
     }
     picture_->update();
     set_caption(*name_label_, from_data(play::backpack_name_line(game)));
+    describe(*picture_, title_label_->text());
+    for (std::size_t k = 1; k < cell_entries_.size(); ++k) {
+        const bool carried = static_cast<int>(k) <= screen.carriedcount;
+        const Item& item = game.library.items[carried ? screen.carried[k] : 0];
+        cell_entries_[k]->setAccessibleName(carried ? from_data(item.name) : QString());
+        cell_entries_[k]->setChecked(carried && static_cast<int>(k) == screen.carriedsel);
+        cell_entries_[k]->setVisible(carried);
+    }
     set_caption(*score_label_, from_data(play::backpack_score_line(game)));
 }
 

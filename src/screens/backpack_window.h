@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include "screens/session.h"
 
 class QLabel;
@@ -12,6 +14,7 @@ class QToolButton;
 namespace zorvanka::screens {
 
 class PictureBox;
+class StripEntry;
 
 class BackpackWindow : public QWidget {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     QToolButton* drop_button() const { return drop_button_; }
     QToolButton* throw_button() const { return throw_button_; }
     QToolButton* close_button() const { return close_button_; }
+    // Cell k (1..24) of the grid as screen readers list it.
+    StripEntry* cell_entry(int k) const { return cell_entries_.at(static_cast<std::size_t>(k)); }
 
 private:
     void grid_released(int x, int y);
@@ -57,6 +62,7 @@ private:
     QToolButton* drop_button_;
     QToolButton* throw_button_;
     QToolButton* close_button_;
+    std::array<StripEntry*, 25> cell_entries_{};  // [1..24], one per cell of the grid
 };
 
 }  // namespace zorvanka::screens

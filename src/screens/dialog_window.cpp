@@ -9,6 +9,7 @@
 
 #include "play/dialog.h"
 #include "play/layout.h"
+#include "screens/accessibility.h"
 #include "screens/click_label.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
@@ -84,6 +85,7 @@ void DialogWindow::show_node() {
     }
     portrait_->update();
     set_caption(*speaker_label_, from_data(view.speaker_name));
+    describe(*portrait_, speaker_label_->text());
 
     for (int n = 1; n <= 5; ++n) {
         const play::AnswerLabel& answer = view.labels[static_cast<std::size_t>(n)];
@@ -94,6 +96,7 @@ void DialogWindow::show_node() {
 
     draw_text_block(picture_->canvas(), kLineX, kLineY, view.line_block, game);
     picture_->update();
+    picture_->set_readable_text(readable_block(game, view.line_block));
 
     if (!isVisible()) place();
     // Not kept above the game screen: the player may send it behind to look at the room.

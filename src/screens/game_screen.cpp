@@ -15,11 +15,14 @@
 
 #include "play/game_screen.h"
 #include "play/menus.h"
+#include "play/shown_text.h"
+#include "screens/accessibility.h"
 #include "screens/backpack_window.h"
 #include "screens/data_text.h"
 #include "screens/game_menu.h"
 #include "screens/icon_set.h"
 #include "screens/item_popup.h"
+#include "screens/keyboard.h"
 #include "screens/map_view.h"
 #include "screens/picture_box.h"
 #include "screens/text_drawing.h"
@@ -77,10 +80,16 @@ GameScreen::GameScreen(Session& session) : QWidget(nullptr, kWindowedFlags), ses
     backpack_button_ = make_picture_button(this, "backpackButton", {776, 567});
     map_button_ = make_picture_button(this, "mapButton", {704, 567});
     take_all_button_ = make_picture_button(this, "takeAllButton", {632, 567});
-    options_button_->setToolTip(QStringLiteral("Nastavenia"));
-    examine_button_->setToolTip(QStringLiteral("Prehľadaj okolie"));
-    backpack_button_->setToolTip(QStringLiteral("Batoh"));
-    take_all_button_->setToolTip(QStringLiteral("Vezmi všetko"));
+    set_hint(*options_button_, QStringLiteral("Nastavenia"));
+    set_hint(*examine_button_, QStringLiteral("Prehľadaj okolie"));
+    set_hint(*backpack_button_, QStringLiteral("Batoh"));
+    set_hint(*take_all_button_, QStringLiteral("Vezmi všetko"));
+    const std::pair<QWidget*, int> keys[] = {{options_button_, Qt::Key_Escape}, {examine_button_, Qt::Key_X},
+                                             {backpack_button_, Qt::Key_B},     {map_button_, Qt::Key_M},
+                                             {take_all_button_, Qt::Key_T},     {room_picture_, Qt::Key_M},
+                                             {text_panel_, Qt::Key_X}};
+    for (const auto& [control, k] : keys) control->setAccessibleDescription(key_hint(KeyScope::game_screen, k));
+    make_strip_entries();
 
     // Drawn over the strip, so the strip's own picture and the mouse are left as they are.
     thing_frame_ = new QWidget(this);
@@ -105,11 +114,48 @@ void GameScreen::apply_captions() {
     const Game& game = session_.game;
     set_caption(*items_heading_, from_data(msg(game, 6)));
     set_caption(*exits_heading_, from_data(msg(game, 7)));
-    backpack_button_->setToolTip(from_data(msg(game, 8)));
-    examine_button_->setToolTip(from_data(msg(game, 9)));
-    options_button_->setToolTip(from_data(msg(game, 10)));
-    take_all_button_->setToolTip(from_data(msg(game, 11)));
-    map_button_->setToolTip(from_data(msg(game, 72)));
+    set_hint(*backpack_button_, from_data(msg(game, 8)));
+    set_hint(*examine_button_, from_data(msg(game, 9)));
+    set_hint(*options_button_, from_data(msg(game, 10)));
+    set_hint(*take_all_button_, from_data(msg(game, 11)));
+    set_hint(*map_button_, from_data(msg(game, 72)));
+    items_strip_->setAccessibleName(items_heading_->text());
+    exits_strip_->setAccessibleName(exits_heading_->text());
+}
+
+void GameScreen::make_strip_entries() {
+    for (int k = 1; k <= play::kStripSlots; ++k) {
+        auto* entry = new StripEntry(items_strip_, "thingEntry");
+        entry->setGeometry((k - 1) * play::kSlotSize, 0, play::kSlotSize, play::kSlotSize);
+        entry->setAccessibleDescription(key_hint(KeyScope::game_screen, Qt::Key_0 + k));
+        connect(entry, &QAbstractButton::clicked, this, [this, k] { open_thing(k); });
+        thing_entries_[static_cast<std::size_t>(k)] = entry;
+    }
+    for (int k = 1; k <= kDirections; ++k) {
+        auto* entry = new StripEntry(exits_strip_, "exitEntry");
+        entry->setGeometry((k - 1) * play::kSlotSize, 0, play::kSlotSize, play::kSlotSize);
+        entry->setAccessibleDescription(key_hint(KeyScope::game_screen, Qt::Key_N));
+        connect(entry, &QAbstractButton::clicked, this,
+                [this, k] { exits_released((k - 1) * play::kSlotSize + play::kSlotSize / 2); });
+        exit_entries_[static_cast<std::size_t>(k)] = entry;
+    }
+}
+
+// The entries follow what the strips show: a thing's display name, an exit's direction.
+void GameScreen::update_strip_entries() {
+    const Game& game = session_.game;
+    for (int k = 1; k <= play::kStripSlots; ++k) {
+        StripEntry* entry = thing_entry(k);
+        const bool shown = k <= game.screen.spotcount;
+        entry->setAccessibleName(shown ? from_data(play::strip_entry_name(game, k)) : QString());
+        entry->setVisible(shown);
+    }
+    for (int k = 1; k <= kDirections; ++k) {
+        StripEntry* entry = exit_entry(k);
+        const int d = play::exit_direction_at_slot(game, k);
+        entry->setAccessibleName(d != 0 ? from_data(play::direction_name(game, d)) : QString());
+        entry->setVisible(d != 0);
+    }
 }
 
 void GameScreen::load_pictures() {
@@ -193,8 +239,10 @@ void GameScreen::draw_room() {
         QPainter painter(&text);
         painter.drawImage(QPoint(0, 0), background);
     }
-    if (!game.switches.notext && r != 0) draw_text_block(text, 0, 0, room.text.view(), game);
+    const bool shows_text = !game.switches.notext && r != 0;
+    if (shows_text) draw_text_block(text, 0, 0, room.text.view(), game);
     text_panel_->update();
+    text_panel_->set_readable_text(shows_text ? readable_block(game, room.text.view()) : QStringLiteral(""));
 
     // No row for the current room: the picture keeps what it showed, as with nograph.
     if (!game.switches.nograph && r != 0) {
@@ -211,6 +259,7 @@ void GameScreen::draw_room() {
     }
 
     room_name_->setText(from_data(room.name));
+    describe(*room_picture_, room_name_->text(), room_picture_->accessibleDescription());
 
     const ScreenState& screen = game.screen;
     {
@@ -234,12 +283,16 @@ void GameScreen::draw_room() {
     }
     if (!game.settings.staticicons && screen.dircount > 0) set_hover({});
     exits_strip_->update();
+    update_strip_entries();
     place_thing_frame();
 }
 
 void GameScreen::show_status() {
     set_caption(*older_status_line_, status_line_->text());
-    set_caption(*status_line_, from_data(session_.game.state.status));
+    const QString status = from_data(session_.game.state.status);
+    const bool changed = status != status_line_->text();
+    set_caption(*status_line_, status);
+    if (changed && !status.isEmpty()) announce_name_change(*status_line_);
 }
 
 void GameScreen::draw_map() {
@@ -305,6 +358,8 @@ void GameScreen::move_thing_focus(int step) {
     place_thing_frame();
     if (focused_thing_ != 0) {
         set_hover(from_data(play::strip_entry_name(session_.game, focused_thing_)));
+        // Where the frame went, said aloud: the hover line names it.
+        announce_name_change(*hover_line_);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QToolButton;
 namespace zorvanka::screens {
 
 class PictureBox;
+class StripEntry;
 
 class GameScreen : public QWidget {
     Q_OBJECT
@@ -61,6 +63,9 @@ public:
     QToolButton* backpack_button() const { return backpack_button_; }
     QToolButton* map_button() const { return map_button_; }
     QToolButton* take_all_button() const { return take_all_button_; }
+    // The strips' entries as screen readers list them: thing k (1..8), exit slot k (1..6).
+    StripEntry* thing_entry(int k) const { return thing_entries_.at(static_cast<std::size_t>(k)); }
+    StripEntry* exit_entry(int k) const { return exit_entries_.at(static_cast<std::size_t>(k)); }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -80,6 +85,8 @@ private:
     void map_clicked();
     void take_all_clicked();
     void place_thing_frame();
+    void make_strip_entries();
+    void update_strip_entries();
 
     Session& session_;
     FirstOpening first_opening_;
@@ -101,6 +108,8 @@ private:
     QToolButton* map_button_;
     QToolButton* take_all_button_;
     QWidget* thing_frame_;
+    std::array<StripEntry*, 9> thing_entries_{};  // [1..8]
+    std::array<StripEntry*, 7> exit_entries_{};   // [1..6]
     int focused_thing_ = 0;  // items-strip entry under the focus frame, 0 for none
 };
 

@@ -1,15 +1,18 @@
 // The room-item popup's controls, its placing beside the game screen and its three buttons.
 #include "screens/item_popup.h"
 
+
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 
 #include "play/popup.h"
+#include "screens/accessibility.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_screen.h"
 #include "screens/icon_set.h"
+#include "screens/keyboard.h"
 #include "screens/picture_box.h"
 #include "screens/widgets.h"
 
@@ -44,9 +47,11 @@ ItemPopup::ItemPopup(Session& session)
 
 void ItemPopup::apply_captions() {
     const Game& game = session_.game;
-    close_button_->setToolTip(from_data(msg(game, 12)));
-    examine_button_->setToolTip(from_data(msg(game, 13)));
-    take_or_talk_button_->setToolTip(from_data(msg(game, 17)));
+    set_hint(*close_button_, from_data(msg(game, 12)));
+    set_hint(*examine_button_, from_data(msg(game, 13)));
+    set_hint(*take_or_talk_button_, from_data(msg(game, 17)));
+    close_button_->setAccessibleDescription(key_hint(KeyScope::item_popup, Qt::Key_Escape));
+    examine_button_->setAccessibleDescription(key_hint(KeyScope::item_popup, Qt::Key_E));
 }
 
 void ItemPopup::open_from_strip(int x, int y) {
@@ -75,9 +80,11 @@ void ItemPopup::open_from_strip(int x, int y) {
     }
     picture_->update();
     set_caption(*name_label_, from_data(content.name));
+    describe(*picture_, name_label_->text());
     set_button_picture(*take_or_talk_button_,
                      load_picture(game, item ? "graph/interface/pickup.bmp" : "graph/interface/talk.bmp"), ButtonFace::flat);
-    take_or_talk_button_->setToolTip(from_data(msg(game, content.second_button_hint)));
+    set_hint(*take_or_talk_button_, from_data(msg(game, content.second_button_hint)));
+    take_or_talk_button_->setAccessibleDescription(key_hint(KeyScope::item_popup, item ? Qt::Key_T : Qt::Key_K));
 
     keep_above(*this, session_.game_screen);
     show();

@@ -181,6 +181,12 @@ const KeyBinding* find_key(KeyScope scope, int key, Qt::KeyboardModifiers modifi
     return nullptr;
 }
 
+QString key_hint(KeyScope scope, int key) {
+    const KeyBinding* row = find_key(scope, key, Qt::NoModifier, nullptr);
+    if (!row) return {};
+    return QString::fromUtf8(row->keys) + QStringLiteral(": ") + QString::fromUtf8(row->action);
+}
+
 KeyboardControl::KeyboardControl(Session& session) : session_(session) {
     session_.keyboard = this;
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);

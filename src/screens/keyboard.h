@@ -42,6 +42,10 @@ QString scope_title(KeyScope scope);
 // null. Letters and digits count with no modifier other than the keypad's.
 const KeyBinding* find_key(KeyScope scope, int key, Qt::KeyboardModifiers modifiers, int* argument);
 
+// "B: open the backpack": the row a key runs in `scope`, for a control's description; empty when
+// the key runs nothing there.
+QString key_hint(KeyScope scope, int key);
+
 // Installed on the application: a key press in one of the session's windows runs its row.
 // Keys a window's own control needs (typing a save name) are left to the control.
 class KeyboardControl : public QObject {

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "play/menus.h"
+#include "screens/accessibility.h"
 #include "screens/data_text.h"
 #include "screens/icon_set.h"
 #include "screens/picture_box.h"
@@ -76,6 +77,7 @@ void MainMenu::start_up() {
         set_caption(*author_label_, QStringLiteral("By ") + from_data(game.library.author));
         set_caption(*version_label_, QStringLiteral("v") + from_data(game.library.ver));
         logo_->set_picture(load_picture(game, "graph/interface/glogo.bmp"));
+        describe(*logo_, name_label_->text());
         draw_text_box(play::main_menu_block(game));
     });
 }
@@ -93,6 +95,7 @@ void MainMenu::draw_text_box(const std::string& block) {
     text_box_->canvas().fill(Qt::black);
     draw_text_block(text_box_->canvas(), 0, 0, block, session_.game);
     text_box_->update();
+    text_box_->set_readable_text(readable_block(session_.game, block));
 }
 
 void MainMenu::new_game_clicked() {

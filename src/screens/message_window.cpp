@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "engine/sound.h"
+#include "screens/accessibility.h"
 #include "screens/click_label.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
@@ -63,6 +64,9 @@ void MessageWindow::show_message(std::string_view block, std::string_view score_
     close_label_->show();
     draw_text_block(picture_->canvas(), 0, 0, block, session_.game);
     picture_->update();
+    QString readable = readable_block(session_.game, block);
+    if (!score_line.empty()) readable += QLatin1Char('\n') + from_data(score_line);
+    picture_->set_readable_text(readable);
 
     // On the whole window, title bar included, as every other window is centred on it.
     if (session_.game_screen) centre_on(*this, session_.game_screen->frameGeometry());

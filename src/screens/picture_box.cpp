@@ -1,14 +1,17 @@
 // The image control of every window.
 #include "screens/picture_box.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "screens/accessibility.h"
 #include "screens/text_drawing.h"
 
 namespace zorvanka::screens {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    install_accessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -53,6 +56,14 @@ void PictureBox::set_background(const QImage& picture) {
     const QSize size = this->size();
     set_picture(picture);
     resize(size);
+}
+
+void PictureBox::set_readable_text(const QString& text) {
+    if (text == readable_text_ && text.isNull() == readable_text_.isNull()) return;
+    const QString old = readable_text_;
+    readable_text_ = text;
+    QAccessibleTextUpdateEvent event(this, 0, old, text);
+    announce(event);
 }
 
 PictureBox* make_picture_box(QWidget* parent, const char* name, const QRect& place) {

@@ -23,6 +23,12 @@ public:
     // Shows a picture from the top-left corner and keeps the control's size (a background).
     void set_background(const QImage& picture);
 
+    // The text the picture shows, for screen readers, which then read it as text rather than
+    // a graphic; a change is announced. A null text makes it a graphic again.
+    void set_readable_text(const QString& text);
+    const QString& readable_text() const { return readable_text_; }
+    bool reads_as_text() const { return !readable_text_.isNull(); }
+
 signals:
     void pointer_moved(int x, int y);
     void released(int x, int y);
@@ -39,6 +45,7 @@ private:
 
     mutable QImage canvas_;
     mutable QSize pending_size_;  // the size of a black surface not made yet; empty when made
+    QString readable_text_;
 };
 
 // A picture control at `place` with a black surface of that size.

@@ -11,6 +11,7 @@
 
 #include "engine/sound.h"
 #include "play/menus.h"
+#include "screens/accessibility.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
 #include "screens/game_menu.h"
@@ -142,6 +143,9 @@ void SaveLoadWindow::apply_captions() {
     load_button_->setText(from_data(msg(game, 30)));
     save_button_->setText(from_data(msg(game, 31)));
     back_button_->setText(from_data(msg(game, 32)));
+    // The name box is what the save button saves under; the list, what the load button loads.
+    describe(*name_box_, save_button_->text(), title_label_->text());
+    describe(*saves_list_, load_button_->text(), title_label_->text());
 }
 
 void SaveLoadWindow::open_over(QWidget& opener) {
@@ -192,6 +196,7 @@ void SaveLoadWindow::entry_clicked(QListWidgetItem* item) {
 }
 
 void SaveLoadWindow::entry_selected(QListWidgetItem* item) {
+    describe(*thumbnail_, item ? item->text() : QString());
     const QImage picture = item ? item->data(kThumbnailRole).value<QImage>() : QImage();
     thumbnail_->setPixmap(picture.isNull() ? QPixmap()
                                            : QPixmap::fromImage(picture.scaled(kThumbnailPlace.size() - QSize(2, 2),
