@@ -2,6 +2,7 @@
 #include "engine/loaders.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "engine/data_text.h"
@@ -370,15 +371,31 @@ void load_events(Game& game, LoadObserver* observer) {
 void load_texts(Game& game, LoadObserver* observer) {
     Pass pass(game, "texts.dat", observer);
     TextBlocks& t = game.library.texty;
-    std::size_t block = 0;
+    // Every `max` empties total x max arrays, but what it empties is thrown away by the next
+    // `max`: the blocks since the last one are kept apart and the arrays built once, when the
+    // file ends or a bad line stops it, so that a file alternating sizes costs no more than one.
+    struct Sizing {
+        std::size_t total = 0;
+        std::size_t max = 0;
+    };
+    std::optional<Sizing> sized;  // by the last `max` read in this file
+    std::vector<std::pair<Text<20>, std::vector<Text<100>>>> kept;  // the blocks since that `max`
+    std::size_t block = 0;  // counted from that `max`
     std::size_t line = 0;
     bool inside = false;
-    bool sized = false;    // `max` read in this file: the arrays belong to it
-    bool blank = false;    // the arrays are sized as total x max and hold nothing yet
     bool storing = false;  // the current block has a place in the arrays
     std::string block_name;
     std::string text;
-    pass.each_line([&] {
+    const auto build = [&] {
+        if (!sized) return;
+        t.names.assign(sized->total, Text<20>{});
+        t.lines.assign(sized->total, std::vector<Text<100>>(sized->max));
+        for (std::size_t b = 0; b < kept.size(); ++b) {
+            t.names[b] = kept[b].first;
+            std::copy(kept[b].second.begin(), kept[b].second.end(), t.lines[b].begin());
+        }
+    };
+    const auto read_line = [&] {
         const std::string_view key = pass.key();
         if (!inside) {
             static constexpr std::string_view kTextKeys[] = {"total", "max", "txt"};
@@ -387,27 +404,20 @@ void load_texts(Game& game, LoadObserver* observer) {
                 t.total = low_byte(pass.number(2));
             } else if (key == "max") {
                 t.max = low_byte(pass.number(2));
-                // Sizing empties every slot; arrays of that size that are still empty are
-                // left as they are, so that a file of many `max` lines does not rebuild them
-                // on every one.
-                if (!(blank && t.names.size() == t.total && (t.lines.empty() || t.lines[0].size() == t.max))) {
-                    t.names.assign(t.total, Text<20>{});
-                    t.lines.assign(t.total, std::vector<Text<100>>(t.max));
-                }
-                sized = true;
-                blank = true;
+                sized = Sizing{t.total, t.max};
+                kept.clear();
                 block = 0;  // fresh arrays: the blocks that count are those after `max`
             } else {  // txt
                 block_name = std::string(pass.arg(2));
                 line = 0;
                 inside = true;
-                storing = sized && block < t.names.size();
+                storing = sized && block < sized->total;
                 if (storing) {
-                    blank = false;
-                    pass.set(t.names[block], block_name);
+                    kept.emplace_back();
+                    pass.set(kept.back().first, block_name);
                 } else {
-                    pass.ignore(sized ? "more than " + std::to_string(t.names.size()) +
-                                            " text blocks; block '" + block_name + "' is ignored"
+                    pass.ignore(sized ? "more than " + std::to_string(sized->total) + " text blocks; block '" +
+                                            block_name + "' is ignored"
                                       : "text block '" + block_name + "' before 'max' is ignored");
                     return;
                 }
@@ -422,13 +432,14 @@ void load_texts(Game& game, LoadObserver* observer) {
             return;
         }
         if (!storing) return;  // the block itself was noted
-        if (line >= t.lines[block].size()) {
-            pass.ignore("more than " + std::to_string(t.lines[block].size()) + " lines in block '" +
-                        block_name + "'; this line is ignored");
+        if (line >= sized->max) {
+            pass.ignore("more than " + std::to_string(sized->max) + " lines in block '" + block_name +
+                        "'; this line is ignored");
             return;
         }
+        std::vector<Text<100>>& lines = kept[block].second;
         if (key == "<br>") {
-            t.lines[block][line] = " ";
+            lines.emplace_back(" ");
         } else {
             // word 1 + " " + the rest of the line, built in one reused buffer: texts.dat is
             // most of a game's data.
@@ -438,10 +449,17 @@ void load_texts(Game& game, LoadObserver* observer) {
                 if (n > 2) text += ' ';
                 text += pass.arg(n);
             }
-            pass.set(t.lines[block][line], text);
+            pass.set(lines.emplace_back(), text);
         }
         ++line;
-    });
+    };
+    try {
+        pass.each_line(read_line);
+    } catch (...) {
+        build();  // what was read up to the bad line holds, as it always has
+        throw;
+    }
+    build();
 }
 
 void load_npcs(Game& game, LoadObserver* observer) {

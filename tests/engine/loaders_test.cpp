@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -378,6 +379,39 @@ TEST_F(Loaders, EveryMaxLineStartsTheBlocksAfreshAtItsSize) {
         load_texts(game());
         EXPECT_EQ(blocks(), expected) << file.substr(0, 80);
     }
+}
+
+// Under the data fuzz target a 16 KB texts.dat alternating `max 255` and `max 254` ran
+// past its 10 s limit, each `max` emptying 255 x 255 lines. Only the last `max` decides what
+// the arrays hold, so the file must cost about what one `max` costs, and hold the same.
+TEST_F(Loaders, AlternatingMaxLinesCostNoMoreThanOne) {
+    std::string file = "total 255\n";
+    for (int i = 0; i < 1500; ++i) file += "max 255\ntxt a\nx\n<end>\nmax 254\n";
+    file += "txt last\nend line\n<end>\n";
+    write("texts.dat", file);
+    const auto start = std::chrono::steady_clock::now();
+    load_texts(game());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(2));  // 3000 sizings took minutes under the sanitizers
+    EXPECT_EQ(texty().total, 255);
+    EXPECT_EQ(texty().max, 254);
+    ASSERT_EQ(texty().names.size(), 255u);
+    ASSERT_EQ(texty().lines.size(), 255u);
+    EXPECT_EQ(texty().lines[0].size(), 254u);
+    EXPECT_EQ(texty().names[0], "last");
+    EXPECT_EQ(texty().lines[0][0], "end line");
+    EXPECT_EQ(texty().lines[0][1], "");
+    EXPECT_EQ(texty().names[1], "");
+}
+
+// A bad line stops the load; the blocks read before it are in the arrays, as before the stop.
+TEST_F(Loaders, TextBlocksBeforeABadLineAreKept) {
+    write("texts.dat", "total 2\nmax 3\ntxt a\nx\n<end>\nmax many\n");
+    EXPECT_THROW(load_texts(game()), DataFileError);
+    ASSERT_EQ(texty().names.size(), 2u);
+    EXPECT_EQ(texty().names[0], "a");
+    ASSERT_EQ(texty().lines[0].size(), 3u);
+    EXPECT_EQ(texty().lines[0][0], "x ");
 }
 
 // ---- NPCs.dat and dialogs.dat ---------------------------------------------------------------
