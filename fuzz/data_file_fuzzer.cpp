@@ -58,7 +58,11 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-void play_a_while(const fs::path& game_folder) {
+// How far each step moves through the offered actions; the first byte picks one beside the file,
+// so that the fuzzer can try other paths through the same data.
+constexpr std::size_t kStrides[] = {5, 1, 2, 3, 7};
+
+void play_a_while(const fs::path& game_folder, std::size_t stride) {
     cli::Options options;
     options.command = "walk";
     options.game_folder = game_folder;
@@ -78,9 +82,7 @@ void play_a_while(const fs::path& game_folder) {
         }
         const std::vector<solve::PlayerAction> offered = solve::offered_actions(session.game());
         if (offered.empty()) break;
-        // An uneven stride through what is offered, so that exits, strips, the backpack and
-        // answers all get their turn.
-        const solve::PlayerAction action = offered[static_cast<std::size_t>(step) * 5 % offered.size()];
+        const solve::PlayerAction action = offered[static_cast<std::size_t>(step) * stride % offered.size()];
         session.run(solve::command_text(session.game(), action));
     }
     session.run("map");
@@ -111,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What `zorvanka log` reports and stops at.
     }
 
-    play_a_while(f.path);
+    play_a_while(f.path, kStrides[data[0] / kFileCount % std::size(kStrides)]);
     // about.dat may switch the file log on; it must not grow from run to run.
     std::error_code ec;
     fs::remove(f.path / "log.txt", ec);

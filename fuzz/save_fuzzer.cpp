@@ -57,7 +57,8 @@ public:
     // The load screen: the list, the question about other data, the load. False when refused.
     bool load() {
         if (loads_++ == kMostLoads) return false;
-        for (const play::SaveRow& row : play::open_save_load(ctx_)) (void)row.time.size();
+        const std::vector<play::SaveRow> rows = play::open_save_load(ctx_);
+        (void)rows;
         try {
             (void)play::changed_game_report(*game_, kSaveName);
             play::load_from_screen(ctx_, kSaveName);
@@ -69,24 +70,22 @@ public:
         return game_->screen.game_screen_open;
     }
 
-    // Each action offered after the load, once, in the order offered; when one is no longer
-    // offered (the game moved on) the save is loaded again.
+    // Each action offered after the load, once, in the order offered; when none of those left
+    // is offered any more (the game moved on), the save is loaded again for them.
     void every_action() {
         std::vector<solve::PlayerAction> pending = solve::offered_actions(*game_);
+        bool just_loaded = true;
         while (!pending.empty()) {
             const std::vector<solve::PlayerAction> now = solve::offered_actions(*game_);
             const auto next = std::find_if(pending.begin(), pending.end(), [&](const solve::PlayerAction& a) {
                 return std::find(now.begin(), now.end(), a) != now.end();
             });
             if (next == pending.end()) {
-                if (!load()) return;
-                if (std::none_of(pending.begin(), pending.end(), [&](const solve::PlayerAction& a) {
-                        const auto offered = solve::offered_actions(*game_);
-                        return std::find(offered.begin(), offered.end(), a) != offered.end();
-                    }))
-                    return;
+                if (just_loaded || !load()) return;
+                just_loaded = true;
                 continue;
             }
+            just_loaded = false;
             const solve::PlayerAction action = *next;
             pending.erase(next);
             solve::perform(ctx_, action);
