@@ -1,8 +1,10 @@
 // Times two programs as fresh processes, one run of each in turn, and prints each one's median,
 // spread and peak memory and the ratio of the medians: the yardstick for start-up and commands.
 //
-//   process_ratio [--runs N] [--until-line] [--warmup N] -- YARDSTICK ARGS... -- PROGRAM ARGS...
+//   process_ratio [--runs N] [--until-line] [--warmup N] [--exit-ok N] -- YARDSTICK ARGS... -- PROGRAM ARGS...
 //
+// A run that ends with a status up to 1 (a failed expectation), or the one given by --exit-ok
+// (`solve` says 3 when its budget ran out), is timed; any other status or a crash stops the comparison.
 // With --until-line a run ends at the first line the program writes to standard output (the
 // programs print one when they have painted their first window, see ZORVANKA_EXIT_AT_FIRST_PAINT);
 // otherwise at the process's exit. Standard output and error of the programs are discarded.
@@ -36,7 +38,7 @@ struct Program {
 };
 
 // One run; false when the program could not start or did not end as it should.
-bool run_once(const Program& program, bool until_line, Sample& sample) {
+bool run_once(const Program& program, bool until_line, int exit_ok, Sample& sample) {
     std::vector<char*> argv;
     for (const std::string& a : program.argv) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -70,7 +72,7 @@ bool run_once(const Program& program, bool until_line, Sample& sample) {
     if (spawned == 0) wait4(pid, &status, 0, &usage);
     if (!until_line) end = std::chrono::steady_clock::now();
     // A program that ends with a failed expectation (exit 1) is still timed; a crash is not.
-    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+    ok = ok && WIFEXITED(status) && (WEXITSTATUS(status) <= 1 || WEXITSTATUS(status) == exit_ok);
     sample.ms = std::chrono::duration<double, std::milli>(end - start).count();
     sample.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
     const auto to_ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
@@ -110,12 +112,15 @@ int main(int argc, char** argv) {
     int runs = 21;
     int warmup = 2;
     bool until_line = false;
+    int exit_ok = 1;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--warmup") == 0 && i + 1 < argc) {
             warmup = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--exit-ok") == 0 && i + 1 < argc) {
+            exit_ok = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--until-line") == 0) {
             until_line = true;
         } else if (std::strcmp(argv[i], "--") == 0) {
@@ -125,14 +130,14 @@ int main(int argc, char** argv) {
         }
     }
     if (programs.size() != 2 || programs[0].argv.empty() || programs[1].argv.empty() || runs < 1) {
-        std::fprintf(stderr, "usage: process_ratio [--runs N] [--warmup N] [--until-line] -- YARDSTICK... -- PROGRAM...\n");
+        std::fprintf(stderr, "usage: process_ratio [--runs N] [--warmup N] [--until-line] [--exit-ok N] -- YARDSTICK... -- PROGRAM...\n");
         return 2;
     }
     // The first runs fill the page cache and are not counted.
     for (int i = 0; i < warmup + runs; ++i) {
         for (Program& program : programs) {
             Sample sample;
-            if (!run_once(program, until_line, sample)) {
+            if (!run_once(program, until_line, exit_ok, sample)) {
                 std::fprintf(stderr, "process_ratio: %s did not run to its end\n", program.argv[0].c_str());
                 return 1;
             }

@@ -22,6 +22,7 @@ class Bytes {
 public:
     explicit Bytes(std::span<const std::uint8_t> bytes) : b_(bytes) {}
     std::size_t size() const { return b_.size(); }
+    const std::uint8_t* data() const { return b_.data(); }
     std::uint8_t u8(std::size_t at) const { return b_[at]; }
     std::uint16_t u16(std::size_t at) const { return static_cast<std::uint16_t>(b_[at] | b_[at + 1] << 8); }
     std::uint32_t u32(std::size_t at) const {
@@ -199,7 +200,18 @@ private:
         }
     }
 
+    // 24 bits, uncompressed: what nearly every game picture is; the bytes are the colour as it is.
+    void decode_rgb24(std::uint64_t stride) {
+        for (std::size_t r = 0; r < static_cast<std::size_t>(h_.height); ++r) {
+            const std::uint8_t* in = b_.data() + h_.offset + r * stride;
+            std::uint32_t* out = &picture_.pixels[row_of(r) * width()];
+            for (std::size_t x = 0; x < width(); ++x, in += 3)
+                out[x] = 0xFF000000u | static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[1]) << 8 | in[0];
+        }
+    }
+
     void decode_direct(std::uint64_t stride) {
+        if (h_.bits == 24 && h_.compression == kRgb) return decode_rgb24(stride);
         std::uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
         if (h_.bits == 16) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
         if (h_.compression == kBitfields) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -11,6 +12,7 @@
 #include "engine/saves.h"
 #include "play/menus.h"
 #include "screens/backpack_window.h"
+#include "screens/deferred_sound.h"
 #include "screens/dialog_window.h"
 #include "screens/game_chooser.h"
 #include "screens/game_menu.h"
@@ -55,6 +57,31 @@ private:
     bool seen_ = false;
 };
 
+// Runs `then` once, from the event loop just after the watched window's first paint has reached
+// the screen; or after a second, should the window never be painted (mapped behind another).
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : then_(std::move(then)) {
+        window.installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return false;
+    }
+
+private:
+    void run() {
+        if (then_) std::exchange(then_, nullptr)();
+    }
+
+    std::function<void()> then_;
+};
+
 }  // namespace
 
 template <typename Window>
@@ -79,18 +106,35 @@ Frontend& Program::shown_frontend(const std::filesystem::path& transcript) {
 }
 
 Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-                 const std::filesystem::path& transcript)
+                 const std::filesystem::path& transcript, StartUp start_up)
     : session_{game_, sound_, shown_frontend(transcript), icons_} {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     game_.folder = game_folder;
     game_.autosave = user_config()->value(user_key::kAutosave, true).toBool();
     frontend_.attach(session_);
-    std::string why_silent;
-    sound_.replace(open_sound ? open_sound(game_.settings, &why_silent) : nullptr);
-    if (!why_silent.empty()) std::fprintf(stderr, "zorvanka: %s\n", why_silent.c_str());
+    if (start_up == StartUp::menu_first) {
+        sound_.replace(std::make_unique<DeferredSound>(open_sound, game_.settings));
+    } else {
+        std::string why_silent;
+        sound_.replace(open_sound ? open_sound(game_.settings, &why_silent) : nullptr);
+        if (!why_silent.empty()) std::fprintf(stderr, "zorvanka: %s\n", why_silent.c_str());
+    }
+    session_.finish_start_up = [this] { finish_start_up(); };
 
     session_.main_menu = create<MainMenu>();
     session_.main_menu->start_up();
+    if (start_up == StartUp::all_at_once) {
+        finish_start_up();
+    } else {
+        after_first_paint_ = std::make_unique<AfterFirstPaint>(*session_.main_menu, [this] { finish_start_up(); });
+    }
+}
+
+void Program::finish_start_up() {
+    if (started_) return;
+    started_ = true;
+    // The music the start-up asked for begins now, with the menu on screen.
+    if (auto* deferred = dynamic_cast<DeferredSound*>(&sound_.inner())) deferred->open_now();
 
     // The catalogue is loaded now: each later window takes its captions as it is created.
     const auto captioned = [](auto* window) {
@@ -109,6 +153,8 @@ Program::Program(const std::filesystem::path& game_folder, const SoundFactory& o
 }
 
 Program::~Program() {
+    after_first_paint_.reset();
+    session_.finish_start_up = nullptr;
     keyboard_.reset();
     // Later windows first, while the game and the sound they point at still exist.
     session_.main_menu = nullptr;
@@ -152,7 +198,7 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     if (folder.empty()) return 0;  // the player chose no game
     remember_game(folder);
 
-    Program program(folder, open_sound, transcript);
+    Program program(folder, open_sound, transcript, StartUp::menu_first);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
     ExitAtFirstPaint first_paint;
     if (std::getenv("ZORVANKA_EXIT_AT_FIRST_PAINT") != nullptr) program.main_menu().installEventFilter(&first_paint);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QApplication;
+class QObject;
 
 #include "engine/database.h"
 #include "engine/modules.h"
@@ -25,15 +26,23 @@ namespace zorvanka::screens {
 
 using zorvanka::SoundFactory;
 
+// When the windows after the main menu are built and the sound device opens.
+enum class StartUp {
+    all_at_once,  // before the constructor returns
+    menu_first,   // right after the main menu's first paint, or at the first click before it
+};
+
 // Everything one run of the windows owns. Needs a QApplication.
 class Program {
 public:
     // Creates the windows in order: main menu (whose creation runs the start-up sequence),
     // game screen, room-item popup, backpack, in-game menu, save/load screen, message window,
     // settings screen, dialog window; each of the later ones then takes its captions. With a
-    // `transcript` file, everything the windows show as text is written there too.
+    // `transcript` file, everything the windows show as text is written there too. With
+    // menu_first, the sound device and the later windows wait for the menu to be on screen: the
+    // calls the start-up makes on the sound layer are replayed in order when the device opens.
     Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-            const std::filesystem::path& transcript = {});
+            const std::filesystem::path& transcript = {}, StartUp start_up = StartUp::all_at_once);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -46,6 +55,9 @@ public:
     MainMenu& main_menu() { return *session_.main_menu; }
     GameScreen& game_screen() { return *session_.game_screen; }
     MessageWindow& message_window() { return *session_.message_window; }
+
+    // Opens the sound device and builds the windows after the main menu; runs once.
+    void finish_start_up();
 
 private:
     template <typename Window>
@@ -63,6 +75,8 @@ private:
     // Top-level windows have no parent: the program owns them, in creation order.
     std::vector<std::unique_ptr<QWidget>> windows_;
     std::unique_ptr<KeyboardControl> keyboard_;
+    bool started_ = false;
+    std::unique_ptr<QObject> after_first_paint_;
 };
 
 // The event loop of a program whose main menu is shown, until the main menu closes or SIGINT or

@@ -137,10 +137,11 @@ QImage with_transparent_key(QImage picture, QPoint key) {
     }
     if (result.isNull() || !result.rect().contains(key)) return result;
     const QRgb transparent = result.pixel(key) | 0xFF000000u;
+    // Without a branch, so that the compiler can work on several pixels at once.
+    const int width = result.width();
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            if ((row[x] | 0xFF000000u) == transparent) row[x] = 0;
+        for (int x = 0; x < width; ++x) row[x] = (row[x] | 0xFF000000u) == transparent ? 0u : row[x];
     }
     return result;
 }

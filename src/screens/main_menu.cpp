@@ -10,6 +10,7 @@
 #include "play/menus.h"
 #include "screens/accessibility.h"
 #include "screens/data_text.h"
+#include "screens/deferred_sound.h"
 #include "screens/icon_set.h"
 #include "screens/picture_box.h"
 #include "screens/save_load_window.h"
@@ -69,7 +70,14 @@ MainMenu::MainMenu(Session& session) : session_(session) {
 void MainMenu::start_up() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::start_up(ctx);
+        try {
+            play::start_up(ctx);
+        } catch (...) {
+            // The music asked for before the error plays while its message is shown, as it
+            // would had the device opened at once.
+            if (auto* deferred = dynamic_cast<DeferredSound*>(&session_.sound.inner())) deferred->open_now();
+            throw;
+        }
         apply_captions();
         Game& game = session_.game;
         setWindowTitle(from_data(game.library.name));
@@ -98,7 +106,12 @@ void MainMenu::draw_text_box(const std::string& block) {
     text_box_->set_readable_text(readable_block(session_.game, block));
 }
 
+void MainMenu::finish_start_up() {
+    if (session_.finish_start_up) session_.finish_start_up();
+}
+
 void MainMenu::new_game_clicked() {
+    finish_start_up();
     guarded(this, [&] {
         auto ctx = session_.context();
         play::new_game(ctx);
@@ -106,6 +119,7 @@ void MainMenu::new_game_clicked() {
 }
 
 void MainMenu::quit_clicked() {
+    finish_start_up();
     guarded(this, [&] {
         auto ctx = session_.context();
         play::quit(ctx);
@@ -114,14 +128,17 @@ void MainMenu::quit_clicked() {
 }
 
 void MainMenu::load_clicked() {
+    finish_start_up();
     if (session_.save_load) session_.save_load->open_over(*this);
 }
 
 void MainMenu::settings_clicked() {
+    finish_start_up();
     if (session_.settings_window) session_.settings_window->open_over(*this);
 }
 
 void MainMenu::about_clicked() {
+    finish_start_up();
     guarded(this, [&] {
         auto ctx = session_.context();
         draw_text_box(play::toggle_about(ctx));

@@ -40,6 +40,7 @@ protected:
 
 private:
     void draw_text_box(const std::string& block);
+    void finish_start_up();
     void new_game_clicked();
     void quit_clicked();
     void load_clicked();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -71,6 +72,9 @@ struct Session {
     SettingsWindow* settings_window = nullptr;
     DialogWindow* dialog_window = nullptr;
     KeyboardControl* keyboard = nullptr;  // the key table's filter, once the windows exist
+    // Builds the windows after the main menu and opens the sound device, if not done yet: a
+    // click on the menu before its first paint has been followed up needs them.
+    std::function<void()> finish_start_up = nullptr;
 
     ScriptContext context() { return ScriptContext{game, frontend, sound}; }
 };
