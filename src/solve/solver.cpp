@@ -6,6 +6,7 @@
 #include <map>
 #include <queue>
 #include <tuple>
+#include <unordered_set>
 #include <span>
 
 #include "engine/loaders.h"
@@ -485,11 +486,11 @@ SolveResult solve_game(const SolveOptions& options) {
         result.win = std::move(probe.win);
         result.probe_states = probe.states;
     }
-    // Never reached in the states explored: by neither search.
-    std::erase_if(result.never, [&](const Problem& p) {
-        return std::none_of(probe.never.begin(), probe.never.end(),
-                            [&](const Problem& q) { return q.text() == p.text(); });
-    });
+    // Never reached in the states explored: by neither search. Each text is made once: pairing
+    // every line of one list with every line of the other was most of a short search's time.
+    std::unordered_set<std::string> probe_never;
+    for (const Problem& q : probe.never) probe_never.insert(q.text());
+    std::erase_if(result.never, [&](const Problem& p) { return !probe_never.contains(p.text()); });
     return result;
 }
 
