@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "engine/modules.h"
 
@@ -57,14 +58,34 @@ std::unique_ptr<Sound> open_sound_module(const Settings& settings, std::string* 
     }
 }
 
+namespace {
+
+// Reading the system's font configuration is the largest single step before the main menu's
+// first paint, and needs nothing of ours: a second core does it while the windows module and Qt
+// load, and Qt, which would read it on first drawing text, finds it read. Same library, so the
+// same configuration as Qt's own reading.
+std::thread read_font_configuration() {
+    return std::thread([] {
+        void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (fontconfig == nullptr) return;
+        if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) init();
+    });
+}
+
+}  // namespace
+
 int run_windows(int argc, char** argv, const Options& options) {
+    std::thread fonts = read_font_configuration();
     ScreensEntry run = nullptr;
     try {
         run = reinterpret_cast<ScreensEntry>(module_entry(kScreensModuleFile, kScreensEntry));
     } catch (const std::runtime_error& e) {
+        fonts.join();
         std::fprintf(stderr, "zorvanka: no windows: %s; try `zorvanka play` to play in the terminal\n", e.what());
         return 1;
     }
+    // Joined before any window code runs, so that the configuration is never read twice at once.
+    fonts.join();
     return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript);
 }
 
