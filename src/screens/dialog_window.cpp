@@ -2,6 +2,7 @@
 // play layer's.
 #include "screens/dialog_window.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "screens/icon_set.h"
 #include "screens/picture_box.h"
 #include "screens/text_drawing.h"
+#include "screens/user_config.h"
 #include "screens/widgets.h"
 
 namespace zorvanka::screens {
@@ -28,6 +30,7 @@ constexpr QPoint kPortraitPlace{24, 32};
 constexpr int kPortraitSize = 128;
 constexpr int kLineX = 150;
 constexpr int kLineY = 10;
+constexpr int kLargeAnswerPitch = 30;  // 1.5 times the 20 pixels between answers, at least
 
 }  // namespace
 
@@ -53,6 +56,7 @@ DialogWindow::DialogWindow(Session& session)
         answerLabels_[static_cast<std::size_t>(n)] = label;
     }
     layout_labels();
+    connect(picture_, &PictureBox::wheel_turned, this, [this](int notches) { scroll_text(-2 * notches); });
 }
 
 void DialogWindow::apply_captions() {
@@ -61,10 +65,55 @@ void DialogWindow::apply_captions() {
 }
 
 void DialogWindow::layout_labels() {
+    // Each answer its own row, as high as the larger face needs, up from the same bottom.
+    const int pitch = std::max(kLargeAnswerPitch, QFontMetrics(answer_label(1)->font()).height());
     for (int n = 1; n <= 5; ++n) {
-        const play::Rect place = play::dialog_answer_label(n, width(), height());
+        play::Rect place = play::dialog_answer_label(n, width(), height());
+        if (large_) {
+            place.height = pitch;
+            place.top = height() - 8 - pitch * (6 - n);
+        }
         answer_label(n)->setGeometry(place.left, place.top, place.width, place.height);
     }
+}
+
+int DialogWindow::line_top() const {
+    // The larger name takes more of the room above the line.
+    const int below_name = speaker_label_->y() + speaker_label_->sizeHint().height() + 2;
+    return large_ ? std::max(kLineY + kTextTopMargin - 4, below_name) : kLineY + kTextTopMargin - 4;
+}
+
+int DialogWindow::line_bottom() const {
+    for (int n = 1; n <= 5; ++n)
+        if (!answer_label(n)->isHidden()) return answer_label(n)->y() - 4;
+    return height() - 8;
+}
+
+void DialogWindow::draw_line() {
+    const Game& game = session_.game;
+    const play::DialogNodeView view = play::dialog_node_view(game);
+    picture_->set_background(background_);
+    text_layout_ = {};
+    if (large_) {
+        const int left = kLineX + kTextLeftMargin;
+        text_layout_ = lay_out_large_text(game, view.line_block, width() - left - kTextLeftMargin);
+        const int room = line_bottom() - line_top() - 4;
+        text_scroll_ = std::clamp(text_scroll_, 0, std::max(0, text_layout_.height() - room));
+        draw_text_layout(picture_->canvas(), left, line_top() + 4 - text_scroll_, text_layout_, game, line_top(),
+                         line_bottom());
+    } else {
+        draw_text_block(picture_->canvas(), kLineX, kLineY, view.line_block, game);
+    }
+    picture_->update();
+}
+
+bool DialogWindow::scroll_text(int rows) {
+    const int end = std::max(0, text_layout_.height() - (line_bottom() - line_top() - 4));
+    const int to = std::clamp(text_scroll_ + rows * text_layout_.row_height, 0, end);
+    if (text_layout_.rows.empty() || to == text_scroll_) return false;
+    text_scroll_ = to;
+    draw_line();
+    return true;
 }
 
 void DialogWindow::show_node() {
@@ -72,7 +121,9 @@ void DialogWindow::show_node() {
     const play::DialogNodeView view = play::dialog_node_view(game);
 
     const QImage background = load_picture(game, "graph/interface/back7.bmp");
-    picture_->set_background(background);
+    background_ = background;
+    large_ = large_text_on();
+    text_scroll_ = 0;
 
     // The portrait's transparent parts show the window's background, not an earlier speaker.
     QImage& portrait = portrait_->canvas();
@@ -84,18 +135,19 @@ void DialogWindow::show_node() {
         if (!face.isNull()) painter.drawImage(QPoint(0, 0), face);
     }
     portrait_->update();
+    speaker_label_->setFont(times(large_ ? 28 : 19, false, Slant::italic));
     set_caption(*speaker_label_, from_data(view.speaker_name));
     describe(*portrait_, speaker_label_->text());
 
     for (int n = 1; n <= 5; ++n) {
         const play::AnswerLabel& answer = view.labels[static_cast<std::size_t>(n)];
+        answer_label(n)->setFont(times(large_ ? 28 : 19, true));
         answer_label(n)->setText(from_data(answer.text));
         answer_label(n)->setVisible(answer.visible);
     }
     layout_labels();
 
-    draw_text_block(picture_->canvas(), kLineX, kLineY, view.line_block, game);
-    picture_->update();
+    draw_line();
     picture_->set_readable_text(readable_block(game, view.line_block));
 
     if (!isVisible()) place();

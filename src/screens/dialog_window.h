@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "screens/session.h"
+#include "screens/text_drawing.h"
 
 class QLabel;
 
@@ -36,11 +37,19 @@ public:
     PictureBox* picture() const { return picture_; }
     PictureBox* portrait() const { return portrait_; }
     QLabel* speaker_label() const { return speaker_label_; }
+    // Large text longer than its place above the answers: moves it by `rows` rows.
+    bool scroll_text(int rows);
+    const TextLayout& text_layout() const { return text_layout_; }
+    int text_scroll() const { return text_scroll_; }
+    // The window's rows the character's line may take (from its top to the answers).
+    int line_top() const;
+    int line_bottom() const;
     // Answer label n (1..5); label 5 is the lowest and shows option 1.
     ClickLabel* answer_label(int n) const { return answerLabels_.at(static_cast<std::size_t>(n)); }
 
 private:
     void layout_labels();
+    void draw_line();
     // On the desktop, leaving the game screen's strips free where there is room.
     void place();
     void answer_clicked(int label);
@@ -50,6 +59,10 @@ private:
     PictureBox* portrait_;
     QLabel* speaker_label_;
     std::array<ClickLabel*, 6> answerLabels_{};  // [1..5]
+    bool large_ = false;      // large text when the node was drawn
+    TextLayout text_layout_;  // the line as large text lays it out; no rows otherwise
+    int text_scroll_ = 0;
+    QImage background_;
 };
 
 }  // namespace zorvanka::screens

@@ -26,6 +26,7 @@
 #include "screens/map_view.h"
 #include "screens/picture_box.h"
 #include "screens/text_drawing.h"
+#include "screens/user_config.h"
 #include "screens/widgets.h"
 
 namespace zorvanka::screens {
@@ -103,6 +104,7 @@ GameScreen::GameScreen(Session& session) : QWidget(nullptr, kWindowedFlags), ses
     connect(exits_strip_, &PictureBox::pointer_moved, this, [this](int x, int) { exits_hovered(x); });
     connect(items_strip_, &PictureBox::released, this, &GameScreen::items_released);
     connect(exits_strip_, &PictureBox::released, this, [this](int x, int) { exits_released(x); });
+    connect(text_panel_, &PictureBox::wheel_turned, this, [this](int notches) { scroll_text(-2 * notches); });
     connect(options_button_, &QToolButton::clicked, this, &GameScreen::options_clicked);
     connect(examine_button_, &QToolButton::clicked, this, &GameScreen::examine_clicked);
     connect(backpack_button_, &QToolButton::clicked, this, &GameScreen::backpack_clicked);
@@ -232,17 +234,7 @@ void GameScreen::draw_room() {
     items_strip_->canvas().fill(Qt::black);
     exits_strip_->canvas().fill(Qt::black);
 
-    QImage& text = text_panel_->canvas();
-    text.fill(Qt::black);
-    {
-        const QImage background = load_picture(game, "graph/interface/back5.bmp");
-        QPainter painter(&text);
-        painter.drawImage(QPoint(0, 0), background);
-    }
-    const bool shows_text = !game.switches.notext && r != 0;
-    if (shows_text) draw_text_block(text, 0, 0, room.text.view(), game);
-    text_panel_->update();
-    text_panel_->set_readable_text(shows_text ? readable_block(game, room.text.view()) : QStringLiteral(""));
+    draw_text_panel();
 
     // No row for the current room: the picture keeps what it showed, as with nograph.
     if (!game.switches.nograph && r != 0) {
@@ -285,6 +277,53 @@ void GameScreen::draw_room() {
     exits_strip_->update();
     update_strip_entries();
     place_thing_frame();
+}
+
+void GameScreen::draw_text_panel() {
+    const Game& game = session_.game;
+    const int r = find_room(game, game.state.room.view());
+    const Room& room = game.library.rooms[static_cast<std::size_t>(r)];
+    QImage& text = text_panel_->canvas();
+    text.fill(Qt::black);
+    {
+        const QImage background = load_picture(game, "graph/interface/back5.bmp");
+        QPainter painter(&text);
+        painter.drawImage(QPoint(0, 0), background);
+    }
+    const bool shows_text = !game.switches.notext && r != 0;
+    if (game.state.room.str() != text_room_id_) text_scroll_ = 0;
+    text_room_id_ = game.state.room.str();
+    text_layout_ = {};
+    if (shows_text && large_text_on()) {
+        text_layout_ = lay_out_large_text(game, room.text.view(), text.width() - 2 * kTextLeftMargin);
+        text_scroll_ = std::clamp(text_scroll_, 0, std::max(0, text_layout_.height() - text_room()));
+        const int bottom = kTextTopMargin + text_room();
+        draw_text_layout(text, kTextLeftMargin, kTextTopMargin - text_scroll_, text_layout_, game, kTextTopMargin - 4,
+                         bottom);
+        // Arrows at the right edge say there is more above or below.
+        QPainter painter(&text);
+        painter.setPen(Qt::yellow);
+        painter.setFont(text_layout_.font);
+        const QRect edge(text.width() - kTextLeftMargin - 4, kTextTopMargin - 4, kTextLeftMargin, text_room() + 8);
+        if (text_scroll_ > 0) painter.drawText(edge, Qt::AlignRight | Qt::AlignTop, QStringLiteral("\u25B2"));
+        if (text_scroll_ + text_room() < text_layout_.height())
+            painter.drawText(edge, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("\u25BC"));
+    } else if (shows_text) {
+        draw_text_block(text, 0, 0, room.text.view(), game);
+    }
+    text_panel_->update();
+    text_panel_->set_readable_text(shows_text ? readable_block(game, room.text.view()) : QStringLiteral(""));
+}
+
+int GameScreen::text_room() const { return text_panel_->height() - kTextTopMargin - 8; }
+
+bool GameScreen::scroll_text(int rows) {
+    const int end = std::max(0, text_layout_.height() - text_room());
+    const int to = std::clamp(text_scroll_ + rows * text_layout_.row_height, 0, end);
+    if (text_layout_.rows.empty() || to == text_scroll_) return false;
+    text_scroll_ = to;
+    draw_text_panel();
+    return true;
 }
 
 void GameScreen::show_status() {

@@ -10,6 +10,7 @@
 
 #include "play/layout.h"
 #include "screens/session.h"
+#include "screens/text_drawing.h"
 
 class QLabel;
 class QToolButton;
@@ -33,6 +34,15 @@ public:
 
     // Draws the room from game.screen's lists (the play layer has rebuilt them).
     void draw_room();
+    // The room's text again, as the large-text setting says now.
+    void draw_text_panel();
+    // Large text longer than the panel: moves it by `rows` rows (negative: back up); false when
+    // it cannot move that way.
+    bool scroll_text(int rows);
+    const TextLayout& text_layout() const { return text_layout_; }
+    int text_scroll() const { return text_scroll_; }
+    // The panel's height that rows of text may take.
+    int text_room() const;
     void show_status();
     void draw_map();
     // The screen as it shows now, scaled to fit 192 x 144, as PNG bytes.
@@ -111,6 +121,9 @@ private:
     std::array<StripEntry*, 9> thing_entries_{};  // [1..8]
     std::array<StripEntry*, 7> exit_entries_{};   // [1..6]
     int focused_thing_ = 0;  // items-strip entry under the focus frame, 0 for none
+    TextLayout text_layout_;  // the room's text as large text lays it out; no rows otherwise
+    int text_scroll_ = 0;     // pixels of it scrolled off the top
+    std::string text_room_id_;  // the room whose text is laid out, so a redraw keeps the place
 };
 
 }  // namespace zorvanka::screens

@@ -20,6 +20,7 @@
 #include "screens/message_window.h"
 #include "screens/save_load_window.h"
 #include "screens/settings_window.h"
+#include "screens/user_config.h"
 
 namespace zorvanka::screens {
 
@@ -53,12 +54,22 @@ std::vector<KeyStroke> digits(int from, int to) {
 
 bool in_game_screen(Session& s) { return s.game_screen && s.game_screen->isVisible(); }
 
+// The room's text and the conversation are drawn again at once in the other size.
+bool toggle_large_text(Session& s, int) {
+    set_large_text(!large_text_on());
+    if (in_game_screen(s)) s.game_screen->draw_text_panel();
+    if (s.dialog_window && s.dialog_window->isVisible()) s.dialog_window->show_node();
+    return true;
+}
+
 }  // namespace
 
 const std::vector<KeyBinding>& key_table() {
     using S = Session;
     static const std::vector<KeyBinding> table = {
         {KeyScope::everywhere, {{Qt::Key_F1}}, "F1", "show this list of keys", show_keys},
+        {KeyScope::everywhere, {{Qt::Key_F4}}, "F4", "large text on or off (the room's text and conversations)",
+         toggle_large_text},
 
         {KeyScope::game_screen,
          {{Qt::Key_Up, 1}, {Qt::Key_Down, 2}, {Qt::Key_Left, 3}, {Qt::Key_Right, 4}, {Qt::Key_PageUp, 5},
@@ -84,6 +95,9 @@ const std::vector<KeyBinding>& key_table() {
          [](S& s, int) { return in_game_screen(s) && click(s.game_screen->backpack_button()); }},
         {KeyScope::game_screen, {{Qt::Key_Escape}}, "Escape", "open the menu (save, load, settings, leave)",
          [](S& s, int) { return in_game_screen(s) && click(s.game_screen->options_button()); }},
+        {KeyScope::game_screen, {{Qt::Key_Home, -3}, {Qt::Key_End, 3}}, "Home, End",
+         "scroll the room's large text up or down (the mouse wheel too)",
+         [](S& s, int rows) { return in_game_screen(s) && s.game_screen->scroll_text(rows); }},
 
         {KeyScope::item_popup, {{Qt::Key_E}}, "E", "examine",
          [](S& s, int) { return s.item_popup && click(s.item_popup->examine_button()); }},
@@ -110,6 +124,9 @@ const std::vector<KeyBinding>& key_table() {
 
         {KeyScope::dialog, digits(1, 5), "1 to 5", "choose that answer",
          [](S& s, int k) { return s.dialog_window && s.dialog_window->choose_answer(k); }},
+        {KeyScope::dialog, {{Qt::Key_Home, -3}, {Qt::Key_End, 3}}, "Home, End",
+         "scroll a long line in large text up or down (the mouse wheel too)",
+         [](S& s, int rows) { return s.dialog_window && s.dialog_window->scroll_text(rows); }},
         {KeyScope::dialog, {{Qt::Key_Space}, {Qt::Key_Return}, {Qt::Key_Enter}}, "Space, Enter",
          "turn the page (on the last page: go on, when there is nothing to choose)",
          [](S& s, int) { return s.dialog_window && s.dialog_window->turn_page(); }},

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include "screens/accessibility.h"
@@ -83,6 +84,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit pointer_moved(at.x(), at.y());
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0) emit wheel_turned(notches);
+    event->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -32,11 +32,14 @@ public:
 signals:
     void pointer_moved(int x, int y);
     void released(int x, int y);
+    // The mouse wheel turned by `notches` (positive: away from the player, to scroll up).
+    void wheel_turned(int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // A surface is only made when something reads or draws on it: until then the control

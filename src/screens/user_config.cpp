@@ -14,4 +14,8 @@ std::unique_ptr<QSettings> user_config() {
     return std::make_unique<QSettings>(user_config_path(), QSettings::IniFormat);
 }
 
+bool large_text_on() { return user_config()->value(user_key::kLargeText, false).toBool(); }
+
+void set_large_text(bool on) { user_config()->setValue(user_key::kLargeText, on); }
+
 }  // namespace zorvanka::screens

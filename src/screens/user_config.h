@@ -22,4 +22,8 @@ QString user_config_path();
 // Opened anew by each caller: QSettings is cheap and writes back when it goes out of scope.
 std::unique_ptr<QSettings> user_config();
 
+// The large-text preference, read and written.
+bool large_text_on();
+void set_large_text(bool on);
+
 }  // namespace zorvanka::screens
