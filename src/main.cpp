@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     }
 #ifdef ZORVANKA_GUI
     options.open_sound = zorvanka::cli::open_sound_module;
+    options.open_narrator = zorvanka::cli::open_narrator_module;
 #endif
     if (!options.command.empty() || options.info != zorvanka::cli::Info::none) return zorvanka::cli::run(options);
 #ifdef ZORVANKA_GUI

@@ -3,44 +3,17 @@
 #include "audio/sdl_sound.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 
+#include "audio/quiet_stderr.h"
 #include "engine/file_bytes.h"
 #include "engine/wav.h"
 
 namespace zorvanka::audio {
 
 namespace {
-
-// ALSA and SDL's own drivers write their complaints straight to stderr while a device opens
-// (nine lines when there is no sound card); the player is told at most one line, by the caller.
-// This runs at start-up, before any other thread of the program could want stderr.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null_device < 0) return;
-        saved_ = dup(STDERR_FILENO);
-        if (saved_ >= 0) dup2(null_device, STDERR_FILENO);
-        close(null_device);
-    }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // The file's bytes when its header passes the check and the mixer plays its format in that
 // role; the mixer's loaders crash on some damaged headers, so nothing else reaches them.

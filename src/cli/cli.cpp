@@ -46,6 +46,9 @@ constexpr Subcommand kSubcommands[] = {
      "Saved games and settings are the windows' own. With --transcript FILE, everything shown as\n"
      "text is also written to FILE, one time-stamped entry each.\n"
      "\n"
+     "With --narrate the same texts are read aloud (eSpeak NG, in the voice the windows' settings\n"
+     "name), whether or not sound effects are on; at the end of input the reading is finished.\n"
+     "\n"
      "Exit status: 0 at the end of input or quit, 2 when the command line is wrong.\n"},
     {"walk", "zorvanka walk SCRIPT [--game DIR]     run a walkthrough and check its expectations", walk_command,
      "Runs the commands of SCRIPT, one per line, as `play` would, and checks its expect lines\n"
@@ -182,6 +185,8 @@ Options parse_options(const std::vector<std::string>& args, const GamePlaces& pl
         } else if (a == "--transcript") {
             if (i + 1 >= args.size()) throw std::invalid_argument("--transcript needs a file");
             options.transcript = args[++i];
+        } else if (a == "--narrate") {
+            options.narrate = true;
         } else if (a == "-h" || a == "--help") {
             if (options.info == Info::none) options.info = Info::help;
         } else if (a == "--version") {

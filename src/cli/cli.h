@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/database.h"
+#include "engine/narrator.h"
 #include "engine/sound.h"
 
 namespace zorvanka::cli {
@@ -26,10 +27,14 @@ struct Options {
     GameSource game_source = GameSource::none;
     Info info = Info::none;
     std::filesystem::path transcript;    // --transcript FILE: everything shown as text, time-stamped
+    bool narrate = false;                // --narrate: read the game's texts aloud
 
     // Opens the sound device for play and walk; main() supplies the SDL one (cli cannot
     // include audio). Returns a working Sound; on failure a silent one and one line in `why`.
     std::function<std::unique_ptr<Sound>(const Settings&, std::string* why)> open_sound;
+    // Opens the narrator for --narrate (main() supplies the speech module's); null and one line
+    // in `why` when it cannot.
+    std::function<std::unique_ptr<Narrator>(const std::string& voice, std::string* why)> open_narrator;
 };
 
 // The folders looked in for a game (one holding game/) when none is named, in this order.

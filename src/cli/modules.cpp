@@ -58,6 +58,16 @@ std::unique_ptr<Sound> open_sound_module(const Settings& settings, std::string* 
     }
 }
 
+std::unique_ptr<Narrator> open_narrator_module(const std::string& voice, std::string* why_not) {
+    try {
+        const auto open = reinterpret_cast<SpeechEntry>(module_entry(kSpeechModuleFile, kSpeechEntry));
+        return std::unique_ptr<Narrator>(open(&voice, why_not));
+    } catch (const std::runtime_error& e) {
+        if (why_not != nullptr) *why_not = std::string("no narration: ") + e.what();
+        return nullptr;
+    }
+}
+
 namespace {
 
 // Reading the system's font configuration is the largest single step before the main menu's
@@ -86,7 +96,7 @@ int run_windows(int argc, char** argv, const Options& options) {
     }
     // Joined before any window code runs, so that the configuration is never read twice at once.
     fonts.join();
-    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript);
+    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript, &options.open_narrator);
 }
 
 }  // namespace zorvanka::cli

@@ -25,6 +25,10 @@ void* module_entry(const char* file, const char* entry);
 // *why_silent, when the module or the device does not open. Fits Options::open_sound.
 std::unique_ptr<Sound> open_sound_module(const Settings& settings, std::string* why_silent);
 
+// The narrator of the speech module; null, with the reason in *why_not, when the module, eSpeak NG
+// or the sound device does not open. Fits Options::open_narrator.
+std::unique_ptr<Narrator> open_narrator_module(const std::string& voice, std::string* why_not);
+
 // Runs the windows of the screens module; a missing module is one line on stderr and exit 1.
 int run_windows(int argc, char** argv, const Options& options);
 

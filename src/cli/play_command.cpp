@@ -39,9 +39,13 @@ int play_command(const Options& options) {
     std::cout << "(type help for the commands, quit to stop)\n";
     const bool interactive = isatty(STDIN_FILENO) != 0;
     std::string line;
+    bool end_of_input = false;
     while (interrupted == 0) {
         std::cout << "\n> " << std::flush;
-        if (!std::getline(std::cin, line)) break;
+        if (!std::getline(std::cin, line)) {
+            end_of_input = true;
+            break;
+        }
         const std::string command = trimmed_line(line);
         if (!interactive) std::cout << command << '\n';
         if (carries_no_command(command)) continue;
@@ -61,6 +65,8 @@ int play_command(const Options& options) {
         }
     }
     std::cout << '\n';
+    // Lines given all at once (a file, a pipe) are heard to the end; quit and Ctrl+C stop at once.
+    if (end_of_input) session->finish_narration([] { return interrupted != 0; });
     return interrupted != 0 ? 128 + SIGINT : 0;
 }
 

@@ -8,7 +8,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <exception>
+#include <thread>
 #include <vector>
 
 #include "engine/saves.h"
@@ -100,6 +102,24 @@ bool parse_int(std::string_view s, int& value) {
 
 std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// The voice the windows' settings name ("voice=" in $XDG_CONFIG_HOME/zorvanka/zorvanka.conf, an
+// INI file that Qt writes); empty for the default voice.
+std::string configured_voice() {
+    std::filesystem::path folder;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') folder = config;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') folder = std::filesystem::path(home) / ".config";
+    else return {};
+    std::ifstream file(folder / "zorvanka" / "zorvanka.conf");
+    std::string line;
+    bool in_general = true;  // Qt puts keys without a group under [General]
+    while (std::getline(file, line)) {
+        line = trimmed_line(line);
+        if (!line.empty() && line.front() == '[') in_general = line == "[General]";
+        else if (in_general && line.rfind("voice=", 0) == 0) return trimmed_line(line.substr(6));
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string trimmed_line(std::string_view line) {
@@ -177,6 +197,21 @@ void TerminalSession::start() {
             out_ << "error: cannot write the transcript " << options_.transcript.string() << '\n';
         }
     }
+    if (options_.narrate) {
+        auto open = [this]() -> std::unique_ptr<Narrator> {
+            std::string why = "no narration: this build has no speech";
+            std::unique_ptr<Narrator> narrator;
+            if (options_.open_narrator) {
+                why.clear();
+                narrator = options_.open_narrator(configured_voice(), &why);
+            }
+            if (!why.empty()) out_ << '(' << why << ")\n";
+            return narrator;
+        };
+        narration_ = std::make_unique<play::NarratorFrontend>(*shown, std::move(open));
+        narration_->set_on(true);
+        shown = narration_.get();
+    }
     ctx_ = std::make_unique<ScriptContext>(ScriptContext{game_, *shown, *sound_});
     try {
         play::start_up(*ctx_);
@@ -184,6 +219,11 @@ void TerminalSession::start() {
     } catch (const std::exception& e) {
         out_ << "error: " << e.what() << '\n';
     }
+}
+
+void TerminalSession::finish_narration(const std::function<bool()>& cancelled) {
+    using namespace std::chrono_literals;
+    while (narration_ && narration_->speaking() && !cancelled()) std::this_thread::sleep_for(20ms);
 }
 
 bool TerminalSession::is_expectation(std::string_view line) { return Words(line)[0] == "expect"; }

@@ -12,6 +12,7 @@
 #include "cli/cli.h"
 #include "cli/terminal_frontend.h"
 #include "engine/script.h"
+#include "play/narration.h"
 #include "play/transcript.h"
 
 namespace zorvanka::cli {
@@ -52,6 +53,10 @@ public:
 
     // The current room again, when the last command did not redraw it.
     void show_room_if_not_shown();
+
+    // With --narrate: waits until what is being read aloud is finished, or `cancelled` returns
+    // true (checked every 20 ms).
+    void finish_narration(const std::function<bool()>& cancelled);
 
     const Game& game() const { return game_; }
     // Tells `observer` what the script does from now on (after start).
@@ -119,6 +124,7 @@ private:
     TerminalFrontend frontend_;
     std::ofstream transcript_file_;
     std::unique_ptr<play::TranscriptFrontend> transcript_;  // in front of frontend_ when wanted
+    std::unique_ptr<play::NarratorFrontend> narration_;     // in front of both with --narrate
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<ScriptContext> ctx_;
     std::string last_error_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/database.h"
+#include "engine/narrator.h"
 #include "engine/sound.h"
 
 namespace zorvanka {
@@ -16,19 +17,30 @@ namespace zorvanka {
 // line in *why_silent when no device opens.
 using SoundFactory = std::function<std::unique_ptr<Sound>(const Settings&, std::string* why_silent)>;
 
+// Opens the narrator with an eSpeak NG voice (empty: the default one) on the sound device; null
+// and one line in *why_not when it cannot read aloud.
+using NarratorFactory = std::function<std::unique_ptr<Narrator>(const std::string& voice, std::string* why_not)>;
+
 // The module files, without folder; they sit beside each other and the executable.
 inline constexpr const char* kScreensModuleFile = "zorvanka-screens.so";
 inline constexpr const char* kAudioModuleFile = "zorvanka-audio.so";
+inline constexpr const char* kSpeechModuleFile = "zorvanka-speech.so";
 
 // The screens module: runs the windows until the main menu closes and returns the exit code.
 // An empty `transcript` writes none.
 inline constexpr const char* kScreensEntry = "zorvanka_screens_run";
 using ScreensEntry = int (*)(int argc, char** argv, const std::filesystem::path* game_folder,
-                             const SoundFactory* open_sound, const std::filesystem::path* transcript);
+                             const SoundFactory* open_sound, const std::filesystem::path* transcript,
+                             const NarratorFactory* open_narrator);
 
 // The audio module: a Sound whose device is already open, or a silent one and the reason in
 // *why_silent. The caller owns the result (delete through Sound's virtual destructor).
 inline constexpr const char* kAudioEntry = "zorvanka_audio_open";
 using AudioEntry = Sound* (*)(const Settings* settings, std::string* why_silent);
+
+// The speech module, loaded only when narration is on: a Narrator with its own hold on the sound
+// device, or null and the reason in *why_not. The caller owns the result.
+inline constexpr const char* kSpeechEntry = "zorvanka_speech_open";
+using SpeechEntry = Narrator* (*)(const std::string* voice, std::string* why_not);
 
 }  // namespace zorvanka

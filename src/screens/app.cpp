@@ -105,9 +105,24 @@ Frontend& Program::shown_frontend(const std::filesystem::path& transcript) {
     return *transcript_;
 }
 
+namespace {
+
+// The narrator in the voice the user configuration names; a reason it cannot read goes to stderr.
+play::NarratorFrontend::Open narrator_opener(const NarratorFactory& open_narrator) {
+    return [open_narrator]() -> std::unique_ptr<Narrator> {
+        if (!open_narrator) return nullptr;
+        std::string why;
+        auto narrator = open_narrator(user_config()->value(user_key::kVoice).toString().toStdString(), &why);
+        if (!why.empty()) std::fprintf(stderr, "zorvanka: %s\n", why.c_str());
+        return narrator;
+    };
+}
+
+}  // namespace
+
 Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-                 const std::filesystem::path& transcript, StartUp start_up)
-    : session_{game_, sound_, shown_frontend(transcript), icons_} {
+                 const std::filesystem::path& transcript, StartUp start_up, const NarratorFactory& open_narrator)
+    : narration_(shown_frontend(transcript), narrator_opener(open_narrator)), session_{game_, sound_, narration_, icons_} {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     game_.folder = game_folder;
     game_.autosave = user_config()->value(user_key::kAutosave, true).toBool();
@@ -120,6 +135,7 @@ Program::Program(const std::filesystem::path& game_folder, const SoundFactory& o
         if (!why_silent.empty()) std::fprintf(stderr, "zorvanka: %s\n", why_silent.c_str());
     }
     session_.finish_start_up = [this] { finish_start_up(); };
+    session_.narration = &narration_;
 
     session_.main_menu = create<MainMenu>();
     session_.main_menu->start_up();
@@ -135,6 +151,7 @@ void Program::finish_start_up() {
     started_ = true;
     // The music the start-up asked for begins now, with the menu on screen.
     if (auto* deferred = dynamic_cast<DeferredSound*>(&sound_.inner())) deferred->open_now();
+    if (user_config()->value(user_key::kNarration, false).toBool()) narration_.set_on(true);
 
     // The catalogue is loaded now: each later window takes its captions as it is created.
     const auto captioned = [](auto* window) {
@@ -184,7 +201,7 @@ int run_event_loop(QApplication& application, Program& program) {
 }
 
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-            const std::filesystem::path& transcript) {
+            const std::filesystem::path& transcript, const NarratorFactory& open_narrator) {
     if (!has_display()) {
         std::fprintf(stderr, "zorvanka: no display to open windows on (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set); try `zorvanka play` to play in the terminal\n");
         return 1;
@@ -198,7 +215,7 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     if (folder.empty()) return 0;  // the player chose no game
     remember_game(folder);
 
-    Program program(folder, open_sound, transcript, StartUp::menu_first);
+    Program program(folder, open_sound, transcript, StartUp::menu_first, open_narrator);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
     ExitAtFirstPaint first_paint;
     if (std::getenv("ZORVANKA_EXIT_AT_FIRST_PAINT") != nullptr) program.main_menu().installEventFilter(&first_paint);

@@ -16,6 +16,7 @@ class QObject;
 #include "engine/database.h"
 #include "engine/modules.h"
 #include "engine/sound.h"
+#include "play/narration.h"
 #include "play/transcript.h"
 #include "screens/icon_set.h"
 #include "screens/keyboard.h"
@@ -24,6 +25,7 @@ class QObject;
 
 namespace zorvanka::screens {
 
+using zorvanka::NarratorFactory;
 using zorvanka::SoundFactory;
 
 // When the windows after the main menu are built and the sound device opens.
@@ -41,8 +43,10 @@ public:
     // `transcript` file, everything the windows show as text is written there too. With
     // menu_first, the sound device and the later windows wait for the menu to be on screen: the
     // calls the start-up makes on the sound layer are replayed in order when the device opens.
+    // Narration is switched on with them when the user configuration says so.
     Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-            const std::filesystem::path& transcript = {}, StartUp start_up = StartUp::all_at_once);
+            const std::filesystem::path& transcript = {}, StartUp start_up = StartUp::all_at_once,
+            const NarratorFactory& open_narrator = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -70,6 +74,7 @@ private:
     QtFrontend frontend_;
     std::ofstream transcript_file_;
     std::unique_ptr<play::TranscriptFrontend> transcript_;
+    play::NarratorFrontend narration_;  // in front of both: what the play layer talks to
     IconSet icons_;
     Session session_;
     // Top-level windows have no parent: the program owns them, in creation order.
@@ -86,6 +91,6 @@ int run_event_loop(QApplication& application, Program& program);
 // Runs until the main menu closes; returns the exit code. Without any display it says so in
 // one line and returns 1.
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-            const std::filesystem::path& transcript = {});
+            const std::filesystem::path& transcript = {}, const NarratorFactory& open_narrator = {});
 
 }  // namespace zorvanka::screens

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "play/game_screen.h"
+#include "play/narration.h"
 #include "screens/backpack_window.h"
 #include "screens/dialog_window.h"
 #include "screens/game_menu.h"
@@ -46,6 +47,16 @@ bool show_keys(Session& session, int) {
     return true;
 }
 
+// The choice is kept as it came out: a narrator that cannot open leaves narration off.
+bool toggle_narration(Session& session, int) {
+    if (!session.narration) return false;
+    session.narration->set_on(!session.narration->on());
+    user_config()->setValue(user_key::kNarration, session.narration->on());
+    return true;
+}
+
+bool repeat_narration(Session& session, int) { return session.narration && session.narration->repeat(); }
+
 std::vector<KeyStroke> digits(int from, int to) {
     std::vector<KeyStroke> strokes;
     for (int n = from; n <= to; ++n) strokes.push_back({Qt::Key_0 + n, n});
@@ -68,6 +79,9 @@ const std::vector<KeyBinding>& key_table() {
     using S = Session;
     static const std::vector<KeyBinding> table = {
         {KeyScope::everywhere, {{Qt::Key_F1}}, "F1", "show this list of keys", show_keys},
+        {KeyScope::everywhere, {{Qt::Key_F2}}, "F2", "read the game's texts aloud, or stop (narration on or off)",
+         toggle_narration},
+        {KeyScope::everywhere, {{Qt::Key_F3}}, "F3", "read the last texts aloud again (narration on)", repeat_narration},
         {KeyScope::everywhere, {{Qt::Key_F4}}, "F4", "large text on or off (the room's text and conversations)",
          toggle_large_text},
 

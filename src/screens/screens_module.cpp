@@ -4,8 +4,8 @@
 
 extern "C" __attribute__((visibility("default"))) int zorvanka_screens_run(
     int argc, char** argv, const std::filesystem::path* game_folder, const zorvanka::SoundFactory* open_sound,
-    const std::filesystem::path* transcript) {
-    return zorvanka::screens::run_app(argc, argv, *game_folder, *open_sound, *transcript);
+    const std::filesystem::path* transcript, const zorvanka::NarratorFactory* open_narrator) {
+    return zorvanka::screens::run_app(argc, argv, *game_folder, *open_sound, *transcript, *open_narrator);
 }
 
 // The type above must stay the one the loader calls through.

@@ -16,6 +16,10 @@
 
 class QWidget;
 
+namespace zorvanka::play {
+class NarratorFrontend;
+}
+
 namespace zorvanka::screens {
 
 class IconSet;
@@ -75,6 +79,7 @@ struct Session {
     // Builds the windows after the main menu and opens the sound device, if not done yet: a
     // click on the menu before its first paint has been followed up needs them.
     std::function<void()> finish_start_up = nullptr;
+    play::NarratorFrontend* narration = nullptr;  // reads texts aloud when on (F2)
 
     ScriptContext context() { return ScriptContext{game, frontend, sound}; }
 };

@@ -1,0 +1,121 @@
+// Narration's choice of texts.
+#include "play/narration.h"
+
+#include <cctype>
+
+#include "play/dialog.h"
+#include "play/shown_text.h"
+
+namespace zorvanka::play {
+
+std::string reading_text(std::string_view heading, const std::vector<std::string>& lines) {
+    std::string text(heading);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    // Without a stop the name runs into the text's first sentence.
+    if (!text.empty() && std::isalnum(static_cast<unsigned char>(text.back())) != 0) text += '.';
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+NarratorFrontend::NarratorFrontend(Frontend& inner, Open open, Clock clock)
+    : inner_(inner), open_(std::move(open)), clock_(std::move(clock)) {}
+
+bool NarratorFrontend::set_on(bool on) {
+    if (!on) {
+        if (narrator_) narrator_->stop();
+        on_ = false;
+        return false;
+    }
+    if (!narrator_ && open_) narrator_ = open_();
+    on_ = narrator_ != nullptr;
+    // Switched on, it says so by reading what is on the screen.
+    if (on_) repeat();
+    return on_;
+}
+
+bool NarratorFrontend::repeat() {
+    if (!on_ || !narrator_ || last_.empty()) return false;
+    read(0);
+    return true;
+}
+
+void NarratorFrontend::read(std::size_t first_new) {
+    for (std::size_t i = first_new; i < last_.size(); ++i)
+        narrator_->say(last_[i], i == 0 ? Narrator::Turn::interrupt : Narrator::Turn::after);
+}
+
+void NarratorFrontend::narrate(std::string text) {
+    if (text.empty()) return;
+    const auto now = clock_();
+    if (!shown_any_ || now - last_at_ > kTogether) last_.clear();
+    shown_any_ = true;
+    last_at_ = now;
+    last_.push_back(std::move(text));
+    if (on_ && narrator_) read(last_.size() - 1);
+}
+
+void NarratorFrontend::show_message(const Game& game, std::string_view block, std::string_view score_line) {
+    // Read as the window opens: the window waits for the player, the reading does not.
+    std::vector<std::string> lines = block_lines(game, block);
+    if (!score_line.empty()) lines.push_back(display_text(score_line));
+    narrate(reading_text({}, lines));
+    inner_.show_message(game, block, score_line);
+}
+
+void NarratorFrontend::show_game_screen(Game& game) {
+    last_room_.clear();
+    last_status_.clear();
+    inner_.show_game_screen(game);
+}
+
+void NarratorFrontend::close_game_screen(Game& game) { inner_.close_game_screen(game); }
+
+void NarratorFrontend::show_room(const Game& game) {
+    // Redrawing the room the player is in (after examining, taking) reads nothing again.
+    const std::string id = game.state.room.str();
+    if (id != last_room_) {
+        last_room_ = id;
+        const int r = find_room(game, game.state.room.view());
+        if (r != 0) {
+            const Room& room = game.library.rooms[static_cast<std::size_t>(r)];
+            const std::vector<std::string> lines =
+                game.switches.notext ? std::vector<std::string>{} : block_lines(game, room.text.view());
+            narrate(reading_text(display_text(room.name.view()), lines));
+        }
+    }
+    inner_.show_room(game);
+}
+
+void NarratorFrontend::show_status(const Game& game) {
+    const std::string status = display_text(game.state.status.view());
+    if (status != last_status_) narrate(status);
+    last_status_ = status;
+    inner_.show_status(game);
+}
+
+void NarratorFrontend::show_map(const Game& game) { inner_.show_map(game); }
+
+void NarratorFrontend::show_dialog(const Game& game) {
+    const DialogNodeView view = dialog_node_view(game);
+    narrate(reading_text(display_text(view.speaker_name), block_lines(game, view.line_block)));
+    inner_.show_dialog(game);
+}
+
+void NarratorFrontend::close_dialog(const Game& game) { inner_.close_dialog(game); }
+
+void NarratorFrontend::answer_chosen(const Game& game, int k) { inner_.answer_chosen(game, k); }
+
+void NarratorFrontend::free_icons() { inner_.free_icons(); }
+
+void NarratorFrontend::load_icons(const Game& game) { inner_.load_icons(game); }
+
+void NarratorFrontend::close_popup(const Game& game) { inner_.close_popup(game); }
+
+std::vector<std::uint8_t> NarratorFrontend::screen_thumbnail(const Game& game) {
+    return inner_.screen_thumbnail(game);
+}
+
+}  // namespace zorvanka::play
