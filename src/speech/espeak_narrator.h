@@ -62,7 +62,7 @@ private:
     std::condition_variable wake_;
     std::deque<Piece> waiting_;
     std::atomic<std::uint64_t> generation_{0};  // grows at each interruption
-    bool making_ = false;                        // a piece is being synthesised
+    bool in_hand_ = false;  // a piece left the queue and is not playing yet (being made, or waiting)
     bool quit_ = false;
     // The chunk on the channel and the bytes it plays from (the mixer does not copy them).
     std::vector<std::uint8_t> playing_bytes_;
