@@ -175,7 +175,8 @@ void EspeakNarrator::stop() {
 
 bool EspeakNarrator::speaking() const {
     const std::lock_guard lock(mutex_);
-    return in_hand_ || !waiting_.empty() || (playing_ && Mix_Playing(kNarrationChannel) != 0);
+    // A piece in hand that was cut in on is dropped, not read.
+    return in_hand_ == generation_.load() || !waiting_.empty() || (playing_ && Mix_Playing(kNarrationChannel) != 0);
 }
 
 void EspeakNarrator::halt_locked() {
@@ -190,14 +191,14 @@ void EspeakNarrator::work() {
         if (quit_) return;
         Piece piece = std::move(waiting_.front());
         waiting_.pop_front();
-        in_hand_ = true;
+        in_hand_ = piece.generation;
         lock.unlock();
         std::vector<std::uint8_t> bytes = synthesise(piece);
         lock.lock();
         // The sentence before may still be playing: this one follows it, unless cut in on.
         while (!quit_ && generation_ == piece.generation && playing_ && Mix_Playing(kNarrationChannel) != 0)
             wake_.wait_for(lock, 5ms);
-        in_hand_ = false;
+        in_hand_.reset();
         if (quit_) return;
         if (generation_ != piece.generation || bytes.empty()) continue;
         halt_locked();

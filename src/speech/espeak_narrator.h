@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -62,7 +63,8 @@ private:
     std::condition_variable wake_;
     std::deque<Piece> waiting_;
     std::atomic<std::uint64_t> generation_{0};  // grows at each interruption
-    bool in_hand_ = false;  // a piece left the queue and is not playing yet (being made, or waiting)
+    // The generation of a piece that left the queue and is not playing yet (being made, or waiting).
+    std::optional<std::uint64_t> in_hand_;
     bool quit_ = false;
     // The chunk on the channel and the bytes it plays from (the mixer does not copy them).
     std::vector<std::uint8_t> playing_bytes_;
