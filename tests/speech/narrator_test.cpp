@@ -197,7 +197,9 @@ TEST_F(NarratorTest, NarrationIsHeardWhenOnEvenWithEffectsOffAndNotWhenOff) {
             auto sound = zorvanka::audio::open_sound(settings, &why);
             ASSERT_EQ(why, "");
             zorvanka::play::NarratorFrontend narration(g.frontend, [this] { return open_narrator(); });
-            if (c.on) ASSERT_TRUE(narration.set_on(true));
+            if (c.on) {
+                ASSERT_TRUE(narration.set_on(true));
+            }
             g.play_in("hall");
             zorvanka::ScriptContext ctx{g.game, narration, *sound};
             zorvanka::play::show_room(ctx);
