@@ -79,9 +79,8 @@ const std::vector<KeyBinding>& key_table() {
     using S = Session;
     static const std::vector<KeyBinding> table = {
         {KeyScope::everywhere, {{Qt::Key_F1}}, "F1", "show this list of keys", show_keys},
-        {KeyScope::everywhere, {{Qt::Key_F2}}, "F2", "read the game's texts aloud, or stop (narration on or off)",
-         toggle_narration},
-        {KeyScope::everywhere, {{Qt::Key_F3}}, "F3", "read the last texts aloud again (narration on)", repeat_narration},
+        {KeyScope::everywhere, {{Qt::Key_F2}}, "F2", "narration: read the texts aloud, or stop", toggle_narration},
+        {KeyScope::everywhere, {{Qt::Key_F3}}, "F3", "read the last texts aloud again", repeat_narration},
         {KeyScope::everywhere, {{Qt::Key_F4}}, "F4", "large text on or off (the room's text and conversations)",
          toggle_large_text},
 
