@@ -46,7 +46,7 @@ struct NarratedScreens {
         }
         g.program = std::make_unique<screens::Program>(
             g.folder.path(), [this](const Settings&, std::string*) { return std::make_unique<RecordingSound>(g.journal); },
-            std::filesystem::path(), [this](const std::string& asked, std::string*) {
+            std::filesystem::path(), screens::StartUp::all_at_once, [this](const std::string& asked, std::string*) {
                 voices.push_back(asked);
                 return std::make_unique<RecordingNarrator>(said);
             });
