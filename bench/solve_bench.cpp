@@ -83,6 +83,8 @@ void solve_counters(benchmark::State& state, const zorvanka::solve::SolveResult&
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["states"] = static_cast<double>(result.states);
+    // A budget that runs out before a win starts a second search that follows the score.
+    state.counters["probe_states"] = static_cast<double>(result.probe_states);
     state.counters["states_per_s"] = static_cast<double>(result.states) / seconds;
     state.counters["actions_per_s"] = static_cast<double>(result.transitions) / seconds;
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -107,12 +109,13 @@ void BM_SolveDemo20000(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveDemo20000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-void BM_SolveFullCapacity1M(benchmark::State& state) {
+// The budget is the argument: 100,000 for a quick look, 1,000,000 for the figure that counts.
+void BM_SolveFullCapacity(benchmark::State& state) {
     TempFolder game;
     write_full_game(game);
-    run(state, game.path(), 1'000'000);
+    run(state, game.path(), static_cast<std::size_t>(state.range(0)));
 }
-BENCHMARK(BM_SolveFullCapacity1M)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_SolveFullCapacity)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 

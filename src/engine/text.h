@@ -37,8 +37,14 @@ struct Text {
     std::size_t size() const { return length; }
     bool empty() const { return length == 0; }
 
-    friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
-    friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const Text& a, const Text& b) { return a == b.view(); }
+    // Byte by byte: the texts are short, and row lookups compare many of them.
+    friend bool operator==(const Text& a, std::string_view b) {
+        if (a.length != b.size()) return false;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (a.bytes[i] != b[i]) return false;
+        return true;
+    }
     friend bool operator==(const Text& a, const char* b) { return a.view() == std::string_view(b); }
 };
 

@@ -158,28 +158,25 @@ public:
     std::pair<std::uint32_t, bool> insert(std::span<const std::uint8_t> key, bool may_add = true) {
         if ((size() + 1) * 2 > slots_.size()) grow();
         const std::uint64_t h = hash_bytes(key);
-        const auto tag = static_cast<std::uint32_t>(h >> 32);
+        // The hash's high half beside the number in each slot: most misses end without reading a key.
+        const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
         for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
-            const std::uint32_t slot = slots_[at];
+            const std::uint64_t slot = slots_[at];
             if (slot == 0) {
                 if (!may_add) return {kNone, false};
                 const auto id = static_cast<std::uint32_t>(size());
-                slots_[at] = id + 1;
-                tags_.push_back(tag);
+                slots_[at] = tag | (id + 1);
                 bytes_.insert(bytes_.end(), key.begin(), key.end());
                 offsets_.push_back(bytes_.size());
                 return {id, true};
             }
-            const std::uint32_t id = slot - 1;
-            if (tags_[id] == tag) {
+            if ((slot & 0xFFFFFFFF00000000ull) == tag) {
+                const auto id = static_cast<std::uint32_t>(slot) - 1;
                 const auto known = this->key(id);
                 if (known.size() == key.size() && std::memcmp(known.data(), key.data(), key.size()) == 0)
                     return {id, false};
             }
         }
-    }
-    std::size_t memory() const {
-        return bytes_.capacity() + offsets_.capacity() * 8 + slots_.capacity() * 4 + tags_.capacity() * 4;
     }
 
 private:
@@ -188,15 +185,15 @@ private:
         slots_.assign(capacity, 0);
         mask_ = capacity - 1;
         for (std::uint32_t id = 0; id < size(); ++id) {
-            std::size_t at = hash_bytes(key(id)) & mask_;
+            const std::uint64_t h = hash_bytes(key(id));
+            std::size_t at = h & mask_;
             while (slots_[at] != 0) at = (at + 1) & mask_;
-            slots_[at] = id + 1;
+            slots_[at] = (h & 0xFFFFFFFF00000000ull) | (id + 1);
         }
     }
     std::vector<std::uint8_t> bytes_;
     std::vector<std::uint64_t> offsets_{0};
-    std::vector<std::uint32_t> slots_;
-    std::vector<std::uint32_t> tags_;
+    std::vector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
 };
 
@@ -325,12 +322,13 @@ SolveResult Search::run(const SolveOptions& options) {
         const auto stored = states_.key(id);
         if (StateCodec::ending_of(stored) != Ending::playing) continue;
         parent_key.assign(stored.begin(), stored.end());
-        codec.decode(parent_key, work);
+        // The working game holds the state last encoded: only what differs is written.
+        codec.restore(parent_key, key, work);
         work.state.score = scores_[id];
         const std::vector<PlayerAction> offered = offered_actions(work);
         for (std::size_t a = 0; a < offered.size(); ++a) {
             if (a > 0) {
-                codec.decode(parent_key, work);
+                codec.restore(parent_key, key, work);
                 work.state.score = scores_[id];
             }
             watch_.ending = Ending::playing;

@@ -2,8 +2,8 @@
 #include "solve/state_key.h"
 
 #include <algorithm>
-
-#include "play/game_screen.h"
+#include <cstring>
+#include <type_traits>
 
 namespace zorvanka::solve {
 
@@ -17,36 +17,89 @@ std::uint32_t TextNumbers::number(std::string_view text) {
 
 namespace {
 
-// The changeable texts of the tables, each with its field number, in one fixed order.
-template <typename G, typename F>
-void visit_texts(G& game, F&& f) {
-    auto& lib = game.library;
-    std::uint32_t n = 0;
-    for (int i = 1; i <= std::min<int>(lib.itemcount, kMaxItems); ++i) {
-        auto& item = lib.items[i];
-        f(n++, item.pos);
-        f(n++, item.desc);
-        f(n++, item.graph);
-        f(n++, item.name);
+enum TextKind : std::uint8_t { item_pos, item_desc, item_graph, item_name, room_name, room_text, room_graph, npc_auto };
+enum FlagKind : std::uint8_t { event_enabled, item_mov, room_exit };
+
+// The same changeable text of two games side by side.
+template <typename A, typename B, typename F>
+void with_texts(A& a, B& b, std::uint8_t kind, int row, F&& f) {
+    auto& la = a.library;
+    auto& lb = b.library;
+    switch (kind) {
+        case item_pos: return f(la.items[row].pos, lb.items[row].pos);
+        case item_desc: return f(la.items[row].desc, lb.items[row].desc);
+        case item_graph: return f(la.items[row].graph, lb.items[row].graph);
+        case item_name: return f(la.items[row].name, lb.items[row].name);
+        case room_name: return f(la.rooms[row].name, lb.rooms[row].name);
+        case room_text: return f(la.rooms[row].text, lb.rooms[row].text);
+        case room_graph: return f(la.rooms[row].graph, lb.rooms[row].graph);
+        default: return f(la.npcs[row].auto_, lb.npcs[row].auto_);
     }
-    for (int r = 1; r <= std::min<int>(lib.roomcount, kMaxRooms); ++r) {
-        auto& room = lib.rooms[r];
-        f(n++, room.name);
-        f(n++, room.text);
-        f(n++, room.graph);
-    }
-    for (int c = 1; c <= std::min<int>(lib.npccount, kMaxNpcs); ++c) f(n++, lib.npcs[c].auto_);
 }
 
-// The changeable flags of the tables, likewise.
-template <typename G, typename F>
-void visit_flags(G& game, F&& f) {
+template <typename G>
+auto& flag_of(G& game, std::uint8_t kind, int row, int sub) {
     auto& lib = game.library;
+    switch (kind) {
+        case event_enabled: return lib.events[row].enabled;
+        case item_mov: return lib.items[row].mov;
+        default: return lib.rooms[row].enabled[sub];
+    }
+}
+
+// The changeable texts of `a` beside the same field of `b`, each with its number, in key order.
+template <typename F>
+void visit_texts(const Game& a, const Game& b, F&& f) {
+    const Library& la = a.library;
+    const Library& lb = b.library;
     std::uint32_t n = 0;
-    for (int e = 1; e <= std::min<int>(lib.eventcount, kMaxEvents); ++e) f(n++, lib.events[e].enabled);
-    for (int i = 1; i <= std::min<int>(lib.itemcount, kMaxItems); ++i) f(n++, lib.items[i].mov);
-    for (int r = 1; r <= std::min<int>(lib.roomcount, kMaxRooms); ++r)
-        for (int d = 1; d <= kDirections; ++d) f(n++, lib.rooms[r].enabled[d]);
+    for (int i = 1; i <= std::min<int>(la.itemcount, kMaxItems); ++i) {
+        f(n++, item_pos, i, la.items[i].pos, lb.items[i].pos);
+        f(n++, item_desc, i, la.items[i].desc, lb.items[i].desc);
+        f(n++, item_graph, i, la.items[i].graph, lb.items[i].graph);
+        f(n++, item_name, i, la.items[i].name, lb.items[i].name);
+    }
+    for (int r = 1; r <= std::min<int>(la.roomcount, kMaxRooms); ++r) {
+        f(n++, room_name, r, la.rooms[r].name, lb.rooms[r].name);
+        f(n++, room_text, r, la.rooms[r].text, lb.rooms[r].text);
+        f(n++, room_graph, r, la.rooms[r].graph, lb.rooms[r].graph);
+    }
+    for (int c = 1; c <= std::min<int>(la.npccount, kMaxNpcs); ++c)
+        f(n++, npc_auto, c, la.npcs[c].auto_, lb.npcs[c].auto_);
+}
+
+// The changeable flags, likewise: f(number, kind, row, sub, a's flag, b's flag).
+template <typename F>
+void visit_flags(const Game& a, const Game& b, F&& f) {
+    const Library& la = a.library;
+    const Library& lb = b.library;
+    std::uint32_t n = 0;
+    for (int e = 1; e <= std::min<int>(la.eventcount, kMaxEvents); ++e)
+        f(n++, event_enabled, e, 0, la.events[e].enabled, lb.events[e].enabled);
+    for (int i = 1; i <= std::min<int>(la.itemcount, kMaxItems); ++i)
+        f(n++, item_mov, i, 0, la.items[i].mov, lb.items[i].mov);
+    for (int r = 1; r <= std::min<int>(la.roomcount, kMaxRooms); ++r)
+        for (int d = 1; d <= kDirections; ++d) f(n++, room_exit, r, d, la.rooms[r].enabled[d], lb.rooms[r].enabled[d]);
+}
+
+// Texts are zero-filled past their length when play writes them, so the whole record
+// usually settles it; a save's stray bytes past the length still compare as text.
+template <std::size_t N>
+bool same(const Text<N>& a, const Text<N>& b) {
+    // Eight bytes at a time, the last word overlapping, which compilers keep inline.
+    static_assert(sizeof(Text<N>) >= 8);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t differ = 0;
+    for (std::size_t at = 0;; at += 8) {
+        if (at + 8 > sizeof(Text<N>)) at = sizeof(Text<N>) - 8;
+        std::uint64_t wa, wb;
+        std::memcpy(&wa, pa + at, 8);
+        std::memcpy(&wb, pb + at, 8);
+        differ |= wa ^ wb;
+        if (at + 8 == sizeof(Text<N>)) break;
+    }
+    return differ == 0 || a.view() == b.view();
 }
 
 void put(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -71,158 +124,279 @@ struct Reader {
     }
 };
 
-// The strip lists an action reads, as the last redraw left them.
-struct Strips {
-    std::array<std::uint8_t, 9> spots{};
-    std::array<std::uint8_t, 9> spotkinds{};
-    std::uint8_t spotcount = 0;
-    std::array<std::uint8_t, kDirections + 1> dirlist{};
-    std::uint8_t dircount = 0;
-    std::array<bool, kDirections + 1> dirshown{};
+// Where a conversation stands: closed, open in the current room, or open elsewhere (an event
+// moved the player on without the redraw that would end it).
+enum DialogPlace : std::uint8_t { closed = 0, here = 1, elsewhere = 2 };
 
-    static Strips of(const ScreenState& s) {
-        return {s.spots, s.spotkinds, s.spotcount, s.dirlist, s.dircount, s.dirshown};
+// Calls flag(n) for each flag difference and text(n, number) for each text difference of a key
+// whose fixed part `in` has just read.
+template <typename Flag, typename TextDiff>
+void read_differences(Reader& in, Flag&& flag, TextDiff&& text) {
+    std::uint32_t count = in.number();
+    std::uint32_t n = 0;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        n += in.number();
+        flag(n);
     }
-    void into(ScreenState& s) const {
-        s.spots = spots;
-        s.spotkinds = spotkinds;
-        s.spotcount = spotcount;
-        s.dirlist = dirlist;
-        s.dircount = dircount;
-        s.dirshown = dirshown;
+    count = in.number();
+    n = 0;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        n += in.number();
+        text(n, in.number());
     }
-    friend bool operator==(const Strips&, const Strips&) = default;
-};
+}
+
+// Where the differences of a key begin: past the fixed part that write_fixed reads.
+std::size_t fixed_length(std::span<const std::uint8_t> key) {
+    Reader in{key, 1};
+    in.number();
+    in.byte();
+    const auto place = static_cast<DialogPlace>(in.byte());
+    if (place == elsewhere) in.number();
+    if (place != closed) in.at += 2;
+    in.at += 2 * std::min<std::size_t>(in.byte(), 8);
+    in.at += std::min<std::size_t>(in.byte(), kDirections);
+    return in.at + 1;
+}
 
 }  // namespace
 
-StateCodec::StateCodec(const Game& start) : start_(start) {
-    visit_texts(start_, [&](std::uint32_t, const auto& text) { start_numbers_.push_back(texts_.number(text.view())); });
-    visit_flags(start_, [&](std::uint32_t, bool flag) { start_bits_.push_back(flag); });
+StateCodec::StateCodec(const Game& start) : start_(start), mirror_(start) {
+    const Library& lib = start_.library;
+    visit_texts(start_, start_, [&](std::uint32_t, std::uint8_t kind, int row, const auto& text, const auto&) {
+        if (kind == room_name && room_texts_ == 0) room_texts_ = static_cast<std::uint32_t>(text_fields_.size());
+        if (kind == npc_auto && npc_texts_ == 0) npc_texts_ = static_cast<std::uint32_t>(text_fields_.size());
+        text_fields_.push_back({kind, static_cast<std::uint8_t>(row), 0});
+        start_numbers_.push_back(texts_.number(text.view()));
+    });
+    numbers_ = start_numbers_;
+    visit_flags(start_, start_, [&](std::uint32_t, std::uint8_t kind, int row, int sub, bool, bool) {
+        flag_fields_.push_back({kind, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(sub)});
+    });
+    item_flags_ = static_cast<std::uint32_t>(std::min<int>(lib.eventcount, kMaxEvents));
+    room_flags_ = item_flags_ + static_cast<std::uint32_t>(std::min<int>(lib.itemcount, kMaxItems));
+    text_differs_.assign(text_fields_.size() / 64 + 1, 0);
+    flag_differs_.assign(flag_fields_.size() / 64 + 1, 0);
+    room_number_ = texts_.number(mirror_.state.room.view());
 }
 
-void StateCodec::encode(const Game& game_in, Ending ending, std::vector<std::uint8_t>& out) {
-    // The strips are compared with a fresh build, done in place and undone.
-    Game& game = const_cast<Game&>(game_in);
+namespace {
+
+// Sets or clears bit n, keeping the count of set bits.
+void set_bit(std::vector<std::uint64_t>& bits, std::uint32_t& count, std::uint32_t n, bool on) {
+    std::uint64_t& word = bits[n / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+    if (((word & bit) != 0) == on) return;
+    word ^= bit;
+    if (on)
+        ++count;
+    else
+        --count;
+}
+
+}  // namespace
+
+void StateCodec::set_number(std::uint32_t n, std::uint32_t number) {
+    numbers_[n] = number;
+    set_bit(text_differs_, text_count_, n, number != start_numbers_[n]);
+}
+
+void StateCodec::set_flag_bit(std::uint32_t n, bool differs) { set_bit(flag_differs_, flag_count_, n, differs); }
+
+void StateCodec::follow_text(const Game& game, std::uint32_t n) {
+    const Field f = text_fields_[n];
+    with_texts(mirror_, game, f.kind, f.row, [&](auto& mirrored, const auto& text) {
+        if (same(text, mirrored)) return;
+        mirrored = text;
+        set_number(n, texts_.number(text.view()));
+    });
+}
+
+void StateCodec::follow_flag(const Game& game, std::uint32_t n) {
+    const Field f = flag_fields_[n];
+    bool& mirrored = flag_of(mirror_, f.kind, f.row, f.sub);
+    const bool flag = flag_of(game, f.kind, f.row, f.sub);
+    if (flag == mirrored) return;
+    mirrored = flag;
+    set_flag_bit(n, flag != flag_of(start_, f.kind, f.row, f.sub));
+}
+
+namespace {
+
+// Calls follow(row) for each of rows 1..count that differs from the mirror, then copies it over.
+// Most actions change one or two rows, so blocks of rows are compared first.
+template <typename Row, std::size_t N, typename F>
+void follow_rows(const std::array<Row, N>& rows, std::array<Row, N>& mirrored, int count, F&& follow) {
+    constexpr int kBlock = 8;
+    for (int first = 1; first <= count; first += kBlock) {
+        const int last = std::min(count, first + kBlock - 1);
+        const std::size_t bytes = sizeof(Row) * static_cast<std::size_t>(last - first + 1);
+        if (std::memcmp(&rows[first], &mirrored[first], bytes) == 0) continue;
+        for (int row = first; row <= last; ++row) {
+            if (std::memcmp(&rows[row], &mirrored[row], sizeof(Row)) == 0) continue;
+            follow(row);
+            mirrored[row] = rows[row];
+        }
+    }
+}
+
+// Calls f(n) for each set bit, in order.
+template <typename F>
+void each_bit(const std::vector<std::uint64_t>& bits, F&& f) {
+    for (std::size_t w = 0; w < bits.size(); ++w)
+        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1)
+            f(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word))));
+}
+
+
+}  // namespace
+
+void StateCodec::encode(const Game& game, Ending ending, std::vector<std::uint8_t>& out) {
     out.clear();
     out.push_back(static_cast<std::uint8_t>(ending));
 
     const State& s = game.state;
-    put(out, texts_.number(s.room.view()));
+    if (!same(s.room, mirror_.state.room)) {
+        mirror_.state.room = s.room;
+        room_number_ = texts_.number(s.room.view());
+    }
+    put(out, room_number_);
     out.push_back(s.roomidx);
 
     const ScreenState& screen = game.screen;
-    out.push_back(screen.dialog_open ? 1 : 0);
-    if (screen.dialog_open) {
+    if (!screen.dialog_open) {
+        out.push_back(closed);
+    } else {
+        const bool in_room = screen.dialog_room == s.room;
+        out.push_back(in_room ? here : elsewhere);
+        if (!in_room) put(out, texts_.number(screen.dialog_room.view()));
         out.push_back(screen.dlgidx);
         out.push_back(screen.dlgline);
     }
 
-    const Strips shown = Strips::of(screen);
-    play::build_room_lists(game);
-    const bool stale = !(Strips::of(game.screen) == shown);
-    shown.into(game.screen);
-    out.push_back(stale ? 1 : 0);
-    if (stale) {
-        out.push_back(shown.spotcount);
-        for (int k = 1; k <= shown.spotcount; ++k) {
-            out.push_back(shown.spots[k]);
-            out.push_back(shown.spotkinds[k]);
-        }
-        out.push_back(shown.dircount);
-        for (int k = 1; k <= shown.dircount; ++k) out.push_back(shown.dirlist[k]);
-        std::uint8_t bits = 0;
-        for (int d = 1; d <= kDirections; ++d) bits = static_cast<std::uint8_t>(bits | (shown.dirshown[d] << d));
-        out.push_back(bits);
+    out.push_back(screen.spotcount);
+    for (int k = 1; k <= std::min<int>(screen.spotcount, 8); ++k) {
+        out.push_back(screen.spots[k]);
+        out.push_back(screen.spotkinds[k]);
     }
+    out.push_back(screen.dircount);
+    for (int k = 1; k <= std::min<int>(screen.dircount, kDirections); ++k) out.push_back(screen.dirlist[k]);
+    std::uint8_t bits = 0;
+    for (int d = 1; d <= kDirections; ++d) bits = static_cast<std::uint8_t>(bits | (screen.dirshown[d] << d));
+    out.push_back(bits);
 
-
-    // Differences from the start: counted first, so each list is written after it is known.
-    thread_local std::vector<std::uint32_t> diffs;
-    diffs.clear();
-    visit_flags(game, [&](std::uint32_t n, bool flag) {
-        if (flag != start_bits_[n]) diffs.push_back(n);
+    // Only rows that differ from the mirror are looked at field by field; then the mirror's row
+    // takes the game's bytes whole, so the next comparison starts clean.
+    const Library& lib = game.library;
+    Library& was = mirror_.library;
+    follow_rows(lib.items, was.items, std::min<int>(lib.itemcount, kMaxItems), [&](int i) {
+        for (std::uint32_t k = 0; k < 4; ++k) follow_text(game, static_cast<std::uint32_t>(i - 1) * 4 + k);
+        follow_flag(game, item_flags_ + static_cast<std::uint32_t>(i - 1));
     });
-    put(out, static_cast<std::uint32_t>(diffs.size()));
+    follow_rows(lib.rooms, was.rooms, std::min<int>(lib.roomcount, kMaxRooms), [&](int r) {
+        for (std::uint32_t k = 0; k < 3; ++k) follow_text(game, room_texts_ + static_cast<std::uint32_t>(r - 1) * 3 + k);
+        for (std::uint32_t d = 0; d < kDirections; ++d)
+            follow_flag(game, room_flags_ + static_cast<std::uint32_t>(r - 1) * kDirections + d);
+    });
+    for (int c = 1; c <= std::min<int>(lib.npccount, kMaxNpcs); ++c)
+        if (!same(lib.npcs[c].auto_, was.npcs[c].auto_)) follow_text(game, npc_texts_ + static_cast<std::uint32_t>(c - 1));
+    for (int e = 1; e <= std::min<int>(lib.eventcount, kMaxEvents); ++e)
+        if (lib.events[e].enabled != was.events[e].enabled) follow_flag(game, static_cast<std::uint32_t>(e - 1));
+
+    // Differences from the start, as gaps between their numbers.
+    put(out, flag_count_);
     std::uint32_t last = 0;
-    for (std::uint32_t n : diffs) {
+    each_bit(flag_differs_, [&](std::uint32_t n) {
         put(out, n - last);
         last = n;
-    }
-
-    diffs.clear();
-    visit_texts(game, [&](std::uint32_t n, const auto& text) {
-        if (text.view() != texts_.text(start_numbers_[n])) {
-            diffs.push_back(n);
-            diffs.push_back(texts_.number(text.view()));
-        }
     });
-    put(out, static_cast<std::uint32_t>(diffs.size() / 2));
+    put(out, text_count_);
     last = 0;
-    for (std::size_t i = 0; i < diffs.size(); i += 2) {
-        put(out, diffs[i] - last);
-        put(out, diffs[i + 1]);
-        last = diffs[i];
-    }
+    each_bit(text_differs_, [&](std::uint32_t n) {
+        put(out, n - last);
+        put(out, numbers_[n]);
+        last = n;
+    });
 }
 
-void StateCodec::decode(std::span<const std::uint8_t> key, Game& game) const {
-    Reader in{key};
+void StateCodec::write_fixed(std::span<const std::uint8_t> key, Game& game, std::size_t& at) const {
+    Reader in{key, at};
     in.byte();  // the ending is the search's business
     State& s = game.state;
     s.room = texts_.text(in.number());
     s.roomidx = in.byte();
 
     ScreenState& screen = game.screen;
-    screen.dialog_open = in.byte() != 0;
-    if (screen.dialog_open) {
+    const auto place = static_cast<DialogPlace>(in.byte());
+    screen.dialog_open = place != closed;
+    if (place == here) screen.dialog_room = s.room;
+    if (place == elsewhere) screen.dialog_room = texts_.text(in.number());
+    if (place != closed) {
         screen.dlgidx = in.byte();
         screen.dlgline = in.byte();
     }
-    const bool stale = in.byte() != 0;
-    Strips shown;
-    if (stale) {
-        shown.spotcount = in.byte();
-        for (int k = 1; k <= shown.spotcount; ++k) {
-            shown.spots[k] = in.byte();
-            shown.spotkinds[k] = in.byte();
-        }
-        shown.dircount = in.byte();
-        for (int k = 1; k <= shown.dircount; ++k) shown.dirlist[k] = in.byte();
-        const std::uint8_t bits = in.byte();
-        for (int d = 1; d <= kDirections; ++d) shown.dirshown[d] = (bits >> d) & 1;
+
+    screen.spots.fill(0);
+    screen.spotkinds.fill(0);
+    screen.dirlist.fill(0);
+    screen.spotcount = in.byte();
+    for (int k = 1; k <= std::min<int>(screen.spotcount, 8); ++k) {
+        screen.spots[k] = in.byte();
+        screen.spotkinds[k] = in.byte();
     }
-
-
-    std::uint32_t count = in.number();
-    std::uint32_t next = count > 0 ? in.number() : UINT32_MAX;
-    visit_flags(game, [&](std::uint32_t n, bool& flag) {
-        flag = start_bits_[n];
-        if (n == next) {
-            flag = !flag;
-            next = --count > 0 ? next + in.number() : UINT32_MAX;
-        }
-    });
-
-    count = in.number();
-    next = count > 0 ? in.number() : UINT32_MAX;
-    visit_texts(game, [&](std::uint32_t n, auto& text) {
-        std::uint32_t number = start_numbers_[n];
-        if (n == next) {
-            number = in.number();
-            next = --count > 0 ? next + in.number() : UINT32_MAX;
-        }
-        const std::string_view wanted = texts_.text(number);
-        if (text.view() != wanted) text = wanted;
-    });
+    screen.dircount = in.byte();
+    for (int k = 1; k <= std::min<int>(screen.dircount, kDirections); ++k) screen.dirlist[k] = in.byte();
+    const std::uint8_t bits = in.byte();
+    for (int d = 1; d <= kDirections; ++d) screen.dirshown[d] = (bits >> d) & 1;
 
     screen.game_screen_open = true;
     screen.mapshown = false;
     game.over = false;
-    if (stale)
-        shown.into(screen);
-    else
-        play::build_room_lists(game);
+    at = in.at;
+}
+
+void StateCodec::put_text(Game& game, std::uint32_t n, std::uint32_t number) {
+    const Field f = text_fields_[n];
+    const std::string_view wanted = texts_.text(number);
+    with_texts(game, mirror_, f.kind, f.row, [&](auto& text, auto& mirrored) {
+        if (text.view() != wanted) text = wanted;
+        mirrored = text;
+    });
+    set_number(n, number);
+}
+
+void StateCodec::put_flag(Game& game, std::uint32_t n, bool flip) {
+    const Field f = flag_fields_[n];
+    const bool flag = flip != flag_of(start_, f.kind, f.row, f.sub);
+    flag_of(game, f.kind, f.row, f.sub) = flag;
+    flag_of(mirror_, f.kind, f.row, f.sub) = flag;
+    set_flag_bit(n, flip);
+}
+
+void StateCodec::decode(std::span<const std::uint8_t> key, Game& game) {
+    std::size_t at = 0;
+    write_fixed(key, game, at);
+    mirror_.state.room = game.state.room;
+    room_number_ = texts_.number(game.state.room.view());
+    for (std::uint32_t n = 0; n < flag_fields_.size(); ++n) put_flag(game, n, false);
+    for (std::uint32_t n = 0; n < text_fields_.size(); ++n) put_text(game, n, start_numbers_[n]);
+    Reader in{key, at};
+    read_differences(in, [&](std::uint32_t n) { put_flag(game, n, true); },
+                     [&](std::uint32_t n, std::uint32_t number) { put_text(game, n, number); });
+}
+
+void StateCodec::restore(std::span<const std::uint8_t> key, std::span<const std::uint8_t> now, Game& game) {
+    // Back to the start where `now` differs from it, then onwards to `key`.
+    Reader was{now, fixed_length(now)};
+    read_differences(was, [&](std::uint32_t n) { put_flag(game, n, false); },
+                     [&](std::uint32_t n, std::uint32_t) { put_text(game, n, start_numbers_[n]); });
+    std::size_t at = 0;
+    write_fixed(key, game, at);
+    Reader in{key, at};
+    room_number_ = Reader{key, 1}.number();
+    mirror_.state.room = game.state.room;
+    read_differences(in, [&](std::uint32_t n) { put_flag(game, n, true); },
+                     [&](std::uint32_t n, std::uint32_t number) { put_text(game, n, number); });
 }
 
 }  // namespace zorvanka::solve

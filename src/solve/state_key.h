@@ -34,14 +34,15 @@ private:
 enum class Ending : std::uint8_t { playing = 0, won = 1, lost = 2 };
 
 // Encodes the changeable part of a Game relative to the state a search starts from. The key
-// holds: how the game ended; the whole saved state record (texts as numbers); the open
-// conversation (node and line); the items and exits strips when they differ from what a redraw
-// of the current room would build (an action reads what the screen last showed); the map's
-// seen flags; then, as differences from the start, the events' enabled flags, the items' mov
-// flags, the rooms' exit flags, and the changeable texts (item pos, desc, graph, name; room
-// name, text, graph; a character's auto). Everything else in a Game is read but never written
-// by play: data, dialogs, messages, settings. The text colour and size only steer drawing, and
-// the backpack's cells and selection are rebuilt whenever the backpack opens.
+// holds: how the game ended; the current room and its row; the open conversation (node, line,
+// and whether it is held in the current room); the items and exits strips as the last redraw
+// left them (an action reads what the screen last showed; when they are what a redraw would
+// build they follow from the rest, so storing them splits no state); then, as differences from
+// the start, the events' enabled flags, the items' mov flags, the rooms' exit flags, and the
+// changeable texts (item pos, desc, graph, name; room name, text, graph; a character's auto).
+// Everything else in a Game is read but never written by play: data, dialogs, messages,
+// settings. The text colour and size only steer drawing, and the backpack's cells and
+// selection are rebuilt whenever the backpack opens.
 class StateCodec {
 public:
     explicit StateCodec(const Game& start);
@@ -49,14 +50,42 @@ public:
     // The key of `game` in `out` (replaced).
     void encode(const Game& game, Ending ending, std::vector<std::uint8_t>& out);
     // Writes the state of `key` onto `game`, which holds the same data as the start.
-    void decode(std::span<const std::uint8_t> key, Game& game) const;
+    void decode(std::span<const std::uint8_t> key, Game& game);
+    // Like decode, for a `game` that holds the state of `now` (decoded or just encoded): only
+    // the fields either key moved away from the start are written.
+    void restore(std::span<const std::uint8_t> key, std::span<const std::uint8_t> now, Game& game);
     static Ending ending_of(std::span<const std::uint8_t> key) { return static_cast<Ending>(key[0]); }
 
 private:
-    Game start_;  // only the tables and state are read; one copy per search
+    struct Field {
+        std::uint8_t kind;
+        std::uint8_t row;
+        std::uint8_t sub;
+    };
+    void write_fixed(std::span<const std::uint8_t> key, Game& game, std::size_t& at) const;
+    void put_text(Game& game, std::uint32_t n, std::uint32_t number);
+    void put_flag(Game& game, std::uint32_t n, bool flip);
+    // Takes over from `game` what changed in the row since the mirror last matched it.
+    void follow_text(const Game& game, std::uint32_t n);
+    void follow_flag(const Game& game, std::uint32_t n);
+    void set_number(std::uint32_t n, std::uint32_t number);
+    void set_flag_bit(std::uint32_t n, bool differs);
+
+    Game start_;   // only the tables and state are read; one copy per search
+    // What the working game held when last encoded, decoded or restored: after an action only
+    // the rows that differ from it are looked at field by field.
+    Game mirror_;
     TextNumbers texts_;
+    std::vector<Field> text_fields_;            // the changeable texts, in key order
+    std::vector<Field> flag_fields_;            // the changeable flags, in key order
     std::vector<std::uint32_t> start_numbers_;  // the start's number for each changeable text
-    std::vector<bool> start_bits_;               // the start's event, mov and exit flags
+    std::vector<std::uint32_t> numbers_;        // the mirror's number for each changeable text
+    std::vector<std::uint64_t> text_differs_;   // bit n: text n differs from the start
+    std::vector<std::uint64_t> flag_differs_;   // bit n: flag n differs from the start
+    std::uint32_t text_count_ = 0, flag_count_ = 0;              // their set bits
+    std::uint32_t room_texts_ = 0, npc_texts_ = 0;              // first text field of each table
+    std::uint32_t item_flags_ = 0, room_flags_ = 0;             // first flag field of each table
+    std::uint32_t room_number_ = 0;             // the number of mirror_.state.room
 };
 
 }  // namespace zorvanka::solve
