@@ -109,13 +109,13 @@ void BM_SolveDemo20000(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveDemo20000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// The budget is the argument: 100,000 for a quick look, 1,000,000 for the figure that counts.
+// The budget is the argument: 20,000 for a profile, 100,000 for a quick look, 1,000,000 for the figure that counts.
 void BM_SolveFullCapacity(benchmark::State& state) {
     TempFolder game;
     write_full_game(game);
     run(state, game.path(), static_cast<std::size_t>(state.range(0)));
 }
-BENCHMARK(BM_SolveFullCapacity)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_SolveFullCapacity)->Arg(20'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 

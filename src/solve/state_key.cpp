@@ -385,18 +385,61 @@ void StateCodec::decode(std::span<const std::uint8_t> key, Game& game) {
                      [&](std::uint32_t n, std::uint32_t number) { put_text(game, n, number); });
 }
 
+namespace {
+
+// A key's differences from the start, read out.
+struct Differences {
+    std::vector<std::uint32_t> flags;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> texts;  // field, number
+
+    void read(Reader& in) {
+        flags.clear();
+        texts.clear();
+        read_differences(in, [&](std::uint32_t n) { flags.push_back(n); },
+                         [&](std::uint32_t n, std::uint32_t number) { texts.emplace_back(n, number); });
+    }
+};
+
+}  // namespace
+
 void StateCodec::restore(std::span<const std::uint8_t> key, std::span<const std::uint8_t> now, Game& game) {
-    // Back to the start where `now` differs from it, then onwards to `key`.
+    thread_local Differences from, to;
     Reader was{now, fixed_length(now)};
-    read_differences(was, [&](std::uint32_t n) { put_flag(game, n, false); },
-                     [&](std::uint32_t n, std::uint32_t) { put_text(game, n, start_numbers_[n]); });
+    from.read(was);
     std::size_t at = 0;
     write_fixed(key, game, at);
-    Reader in{key, at};
     room_number_ = Reader{key, 1}.number();
     mirror_.state.room = game.state.room;
-    read_differences(in, [&](std::uint32_t n) { put_flag(game, n, true); },
-                     [&](std::uint32_t n, std::uint32_t number) { put_text(game, n, number); });
+    Reader in{key, at};
+    to.read(in);
+
+    // Both lists are in field order: a field in both is written only when its text differs;
+    // one only in `now` goes back to the start, one only in `key` takes the key's value.
+    std::size_t i = 0, j = 0;
+    while (i < from.flags.size() || j < to.flags.size()) {
+        if (j == to.flags.size() || (i < from.flags.size() && from.flags[i] < to.flags[j])) {
+            put_flag(game, from.flags[i++], false);
+        } else if (i == from.flags.size() || to.flags[j] < from.flags[i]) {
+            put_flag(game, to.flags[j++], true);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    i = j = 0;
+    while (i < from.texts.size() || j < to.texts.size()) {
+        if (j == to.texts.size() || (i < from.texts.size() && from.texts[i].first < to.texts[j].first)) {
+            const std::uint32_t n = from.texts[i++].first;
+            put_text(game, n, start_numbers_[n]);
+        } else if (i == from.texts.size() || to.texts[j].first < from.texts[i].first) {
+            put_text(game, to.texts[j].first, to.texts[j].second);
+            ++j;
+        } else {
+            if (from.texts[i].second != to.texts[j].second) put_text(game, to.texts[j].first, to.texts[j].second);
+            ++i;
+            ++j;
+        }
+    }
 }
 
 }  // namespace zorvanka::solve
