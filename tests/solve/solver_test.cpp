@@ -174,5 +174,39 @@ TEST(Solve, ReportsWhatIsNeverReachedAtTheRecordsLine) {
                      }));
 }
 
+
+// A save made mid-game by walk: from one the game is won in the two actions left, from the
+// other (the key thrown away) it can no longer be won; the CLI's --from says the same.
+TEST(Solve, FromASaveMidGameAnswersForThatGame) {
+    VaultGame game;
+    ASSERT_EQ(walk(game.folder.path(), "set intro off\nnew\ngo n\ntake key\nsave holding\n"
+                                       "throw key\nsave thrown\n"),
+              "");
+
+    const SolveResult holding = solve_game({game.folder.path(), "holding", 100000});
+    ASSERT_TRUE(holding.winnable);
+    EXPECT_TRUE(holding.complete);
+    EXPECT_EQ(holding.win.commands, (std::vector<std::string>{"use key", "go e"}));
+    const std::string script = walkthrough_text(holding, holding.win, "expect over");
+    EXPECT_NE(script.find("load holding\nuse key\n"), std::string::npos) << script;
+    EXPECT_EQ(walk(game.folder.path(), script), "");
+
+    const SolveResult thrown = solve_game({game.folder.path(), "thrown", 100000});
+    EXPECT_TRUE(thrown.complete);
+    EXPECT_FALSE(thrown.winnable);
+
+    cli::Options options;
+    options.command = "solve";
+    options.game_folder = game.folder.path();
+    for (const auto& [save, code] : std::vector<std::pair<std::string, int>>{{"holding", 0}, {"thrown", 1}, {"missing", 2}}) {
+        options.arguments = {"--from", save};
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(cli::solve_command(options), code) << save;
+        ::testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStderr();
+    }
+}
+
 }  // namespace
 }  // namespace zorvanka::solve
