@@ -114,7 +114,9 @@ std::string program_help() {
         "\n"
         "Options:\n" + std::string(kCommonOptions) +
         "      --transcript FILE  (the windows and play) write everything the game shows as text\n"
-        "                   to FILE, one time-stamped entry each, as it is shown\n" +
+        "                   to FILE, one time-stamped entry each, as it is shown\n"
+        "      --record SCRIPT  (the windows) write every click as a walkthrough command with\n"
+        "                   expect lines for what it changed, as `zorvanka record` does\n" +
         "\n"
         "The game folder is --game DIR, or DIR when a folder is the only argument; else the\n"
         "program's own folder when it holds game/; else the current folder when it holds game/;\n"
@@ -182,6 +184,9 @@ Options parse_options(const std::vector<std::string>& args, const GamePlaces& pl
             given = args[++i];
         } else if (a.rfind("--game=", 0) == 0) {
             given = a.substr(7);
+        } else if (a == "--record") {
+            if (i + 1 >= args.size()) throw std::invalid_argument("--record needs a script");
+            options.record = args[++i];
         } else if (a == "--transcript") {
             if (i + 1 >= args.size()) throw std::invalid_argument("--transcript needs a file");
             options.transcript = args[++i];

@@ -28,6 +28,7 @@ struct Options {
     Info info = Info::none;
     std::filesystem::path transcript;    // --transcript FILE: everything shown as text, time-stamped
     bool narrate = false;                // --narrate: read the game's texts aloud
+    std::filesystem::path record;        // --record SCRIPT: the windows' clicks as a walkthrough
 
     // Opens the sound device for play and walk; main() supplies the SDL one (cli cannot
     // include audio). Returns a working Sound; on failure a silent one and one line in `why`.

@@ -96,7 +96,7 @@ int run_windows(int argc, char** argv, const Options& options) {
     }
     // Joined before any window code runs, so that the configuration is never read twice at once.
     fonts.join();
-    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript, &options.open_narrator);
+    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript, &options.open_narrator, &options.record);
 }
 
 }  // namespace zorvanka::cli

@@ -24,6 +24,7 @@
 #include "screens/save_load_window.h"
 #include "screens/settings_window.h"
 #include "screens/user_config.h"
+#include "screens/recording.h"
 
 namespace zorvanka::screens {
 
@@ -121,7 +122,8 @@ play::NarratorFrontend::Open narrator_opener(const NarratorFactory& open_narrato
 }  // namespace
 
 Program::Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-                 const std::filesystem::path& transcript, StartUp start_up, const NarratorFactory& open_narrator)
+                 const std::filesystem::path& transcript, StartUp start_up, const NarratorFactory& open_narrator,
+                 const std::filesystem::path& record)
     : narration_(shown_frontend(transcript), narrator_opener(open_narrator)), session_{game_, sound_, narration_, icons_} {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvanka"));
     game_.folder = game_folder;
@@ -137,8 +139,20 @@ Program::Program(const std::filesystem::path& game_folder, const SoundFactory& o
     session_.finish_start_up = [this] { finish_start_up(); };
     session_.narration = &narration_;
 
+    if (!record.empty()) {
+        record_file_.open(record, std::ios::binary | std::ios::trunc);
+        if (record_file_) {
+            recorder_ = std::make_unique<solve::Recorder>(record_file_);
+            session_.recorder = recorder_.get();
+            session_.observer = recorder_.get();
+        } else {
+            std::fprintf(stderr, "zorvanka: cannot write the walkthrough %s\n", record.string().c_str());
+        }
+    }
+
     session_.main_menu = create<MainMenu>();
     session_.main_menu->start_up();
+    record_start(session_);  // the settings are read now
     if (start_up == StartUp::all_at_once) {
         finish_start_up();
     } else {
@@ -201,7 +215,8 @@ int run_event_loop(QApplication& application, Program& program) {
 }
 
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-            const std::filesystem::path& transcript, const NarratorFactory& open_narrator) {
+            const std::filesystem::path& transcript, const NarratorFactory& open_narrator,
+            const std::filesystem::path& record) {
     if (!has_display()) {
         std::fprintf(stderr, "zorvanka: no display to open windows on (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set); try `zorvanka play` to play in the terminal\n");
         return 1;
@@ -215,7 +230,7 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     if (folder.empty()) return 0;  // the player chose no game
     remember_game(folder);
 
-    Program program(folder, open_sound, transcript, StartUp::menu_first, open_narrator);
+    Program program(folder, open_sound, transcript, StartUp::menu_first, open_narrator, record);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
     ExitAtFirstPaint first_paint;
     if (std::getenv("ZORVANKA_EXIT_AT_FIRST_PAINT") != nullptr) program.main_menu().installEventFilter(&first_paint);

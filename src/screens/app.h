@@ -22,6 +22,7 @@ class QObject;
 #include "screens/keyboard.h"
 #include "screens/qt_frontend.h"
 #include "screens/session.h"
+#include "solve/recorder.h"
 
 namespace zorvanka::screens {
 
@@ -46,7 +47,8 @@ public:
     // Narration is switched on with them when the user configuration says so.
     Program(const std::filesystem::path& game_folder, const SoundFactory& open_sound,
             const std::filesystem::path& transcript = {}, StartUp start_up = StartUp::all_at_once,
-            const NarratorFactory& open_narrator = {});
+            const NarratorFactory& open_narrator = {},
+            const std::filesystem::path& record = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -75,6 +77,8 @@ private:
     std::ofstream transcript_file_;
     std::unique_ptr<play::TranscriptFrontend> transcript_;
     play::NarratorFrontend narration_;  // in front of both: what the play layer talks to
+    std::ofstream record_file_;
+    std::unique_ptr<solve::Recorder> recorder_;
     IconSet icons_;
     Session session_;
     // Top-level windows have no parent: the program owns them, in creation order.
@@ -91,6 +95,7 @@ int run_event_loop(QApplication& application, Program& program);
 // Runs until the main menu closes; returns the exit code. Without any display it says so in
 // one line and returns 1.
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
-            const std::filesystem::path& transcript = {}, const NarratorFactory& open_narrator = {});
+            const std::filesystem::path& transcript = {}, const NarratorFactory& open_narrator = {},
+            const std::filesystem::path& record = {});
 
 }  // namespace zorvanka::screens

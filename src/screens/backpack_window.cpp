@@ -16,6 +16,8 @@
 #include "screens/keyboard.h"
 #include "screens/picture_box.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
+#include "solve/player_actions.h"
 
 namespace zorvanka::screens {
 
@@ -163,14 +165,16 @@ void BackpackWindow::grid_released(int x, int y) {
 void BackpackWindow::use_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::backpack_use(ctx, [this] { hide(); });
+        recorded(session_, solve::backpack_command(session_.game, solve::ActionKind::use),
+                 [&] { play::backpack_use(ctx, [this] { hide(); }); });
     });
 }
 
 void BackpackWindow::examine_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::backpack_examine(ctx);
+        recorded(session_, solve::backpack_command(session_.game, solve::ActionKind::inspect),
+                 [&] { play::backpack_examine(ctx); });
     });
 }
 
@@ -178,7 +182,8 @@ void BackpackWindow::drop_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
         const bool carried = session_.game.screen.carriedcount > 0;
-        play::backpack_drop(ctx);
+        recorded(session_, solve::backpack_command(session_.game, solve::ActionKind::drop),
+                 [&] { play::backpack_drop(ctx); });
         if (carried) redraw();
     });
 }
@@ -187,7 +192,8 @@ void BackpackWindow::throw_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
         const bool carried = session_.game.screen.carriedcount > 0;
-        play::backpack_throw(ctx);
+        recorded(session_, solve::backpack_command(session_.game, solve::ActionKind::throw_),
+                 [&] { play::backpack_throw(ctx); });
         if (carried) redraw();
     });
 }

@@ -19,6 +19,7 @@
 #include "screens/text_drawing.h"
 #include "screens/user_config.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
 
 namespace zorvanka::screens {
 
@@ -197,7 +198,9 @@ void DialogWindow::answer_clicked(int label) {
     guarded(this, [&] {
         auto ctx = session_.context();
         // Label 5 is option 1 ... label 1 option 5.
-        play::click_answer(ctx, 6 - label);
+        const int k = 6 - label;
+        recorded(session_, play::answer_offered(session_.game, k) ? "answer " + std::to_string(k) : "",
+                 [&] { play::click_answer(ctx, k); });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "screens/save_load_window.h"
 #include "screens/settings_window.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
 
 namespace zorvanka::screens {
 
@@ -125,7 +126,7 @@ void GameMenu::settings_clicked() {
 void GameMenu::end_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::leave_game(ctx, [this] { hide(); });
+        recorded(session_, "leave", [&] { play::leave_game(ctx, [this] { hide(); }); });
     });
 }
 

@@ -28,6 +28,8 @@
 #include "screens/text_drawing.h"
 #include "screens/user_config.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
+#include "solve/player_actions.h"
 
 namespace zorvanka::screens {
 
@@ -360,8 +362,10 @@ void GameScreen::closeEvent(QCloseEvent* event) {
         event->ignore();
         guarded(this, [&] {
             auto ctx = session_.context();
-            play::leave_game(ctx, [this] {
-                if (session_.game_menu) session_.game_menu->hide();
+            recorded(session_, "leave", [&] {
+                play::leave_game(ctx, [this] {
+                    if (session_.game_menu) session_.game_menu->hide();
+                });
             });
         });
         return;
@@ -381,7 +385,7 @@ void GameScreen::walk(int direction) {
     guarded(this, [&] {
         auto ctx = session_.context();
         const int slot = play::exit_slot_of_direction(session_.game, direction);
-        if (slot != 0) play::click_exit(ctx, slot);
+        if (slot != 0) recorded(session_, solve::exit_command(session_.game, slot), [&] { play::click_exit(ctx, slot); });
     });
 }
 
@@ -443,7 +447,8 @@ void GameScreen::items_released(int x, int y) {
 void GameScreen::exits_released(int x) {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::click_exit(ctx, play::strip_slot(x));
+        const int slot = play::strip_slot(x);
+        recorded(session_, solve::exit_command(session_.game, slot), [&] { play::click_exit(ctx, slot); });
     });
 }
 
@@ -454,7 +459,7 @@ void GameScreen::options_clicked() {
 void GameScreen::examine_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::examine_room(ctx);
+        recorded(session_, "examine", [&] { play::examine_room(ctx); });
     });
 }
 
@@ -472,7 +477,7 @@ void GameScreen::map_clicked() {
 void GameScreen::take_all_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::take_all_action(ctx);
+        recorded(session_, play::take_all_offered(session_.game) ? "takeall" : "", [&] { play::take_all_action(ctx); });
     });
 }
 

@@ -15,6 +15,8 @@
 #include "screens/keyboard.h"
 #include "screens/picture_box.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
+#include "solve/player_actions.h"
 
 namespace zorvanka::screens {
 
@@ -95,14 +97,15 @@ void ItemPopup::open_from_strip(int x, int y) {
 void ItemPopup::examine_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::popup_examine(ctx, [this] { hide(); });
+        recorded(session_, solve::popup_command(session_.game, true), [&] { play::popup_examine(ctx, [this] { hide(); }); });
     });
 }
 
 void ItemPopup::take_or_talk_clicked() {
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::popup_take_or_talk(ctx, [this] { hide(); });
+        recorded(session_, solve::popup_command(session_.game, false),
+                 [&] { play::popup_take_or_talk(ctx, [this] { hide(); }); });
     });
 }
 

@@ -17,6 +17,7 @@
 #include "screens/settings_window.h"
 #include "screens/text_drawing.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
 
 namespace zorvanka::screens {
 
@@ -114,7 +115,7 @@ void MainMenu::new_game_clicked() {
     finish_start_up();
     guarded(this, [&] {
         auto ctx = session_.context();
-        play::new_game(ctx);
+        recorded(session_, "new", [&] { play::new_game(ctx); });
     });
 }
 

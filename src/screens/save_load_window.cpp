@@ -18,6 +18,7 @@
 #include "screens/icon_set.h"
 #include "screens/picture_box.h"
 #include "screens/widgets.h"
+#include "screens/recording.h"
 
 namespace zorvanka::screens {
 
@@ -252,7 +253,9 @@ void SaveLoadWindow::load(bool click_sound) {
         const QString name = name_box_->text();
         if (!name.isEmpty() && !may_load(name)) return;
         auto ctx = session_.context();
-        play::load_from_screen(ctx, file_name_bytes(name_box_->text()), click_sound, [this] { close_both(); });
+        const std::string file = file_name_bytes(name_box_->text());
+        recorded(session_, file.empty() ? "" : "load " + file,
+                 [&] { play::load_from_screen(ctx, file, click_sound, [this] { close_both(); }); });
     });
 }
 
@@ -261,7 +264,9 @@ void SaveLoadWindow::save() {
         const QString name = name_box_->text();
         if (!name.isEmpty() && !may_save_over(name)) return;
         auto ctx = session_.context();
-        play::save_from_screen(ctx, file_name_bytes(name_box_->text()), [this] { close_both(); });
+        const std::string file = file_name_bytes(name_box_->text());
+        recorded(session_, file.empty() ? "" : "save " + file,
+                 [&] { play::save_from_screen(ctx, file, [this] { close_both(); }); });
     });
 }
 

@@ -19,6 +19,9 @@ class QWidget;
 namespace zorvanka::play {
 class NarratorFrontend;
 }
+namespace zorvanka::solve {
+class Recorder;
+}
 
 namespace zorvanka::screens {
 
@@ -81,7 +84,11 @@ struct Session {
     std::function<void()> finish_start_up = nullptr;
     play::NarratorFrontend* narration = nullptr;  // reads texts aloud when on (F2)
 
-    ScriptContext context() { return ScriptContext{game, frontend, sound}; }
+    // --record: the walkthrough the player's actions are written to (recording.h); else null.
+    solve::Recorder* recorder = nullptr;
+    ScriptObserver* observer = nullptr;  // the recorder, which watches for the game's end
+
+    ScriptContext context() { return ScriptContext{game, frontend, sound, observer}; }
 };
 
 // The application's standard error report: a message box with the error's text (a data

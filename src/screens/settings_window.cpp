@@ -10,6 +10,7 @@
 #include "play/menus.h"
 #include "screens/companion_window.h"
 #include "screens/data_text.h"
+#include "screens/recording.h"
 
 namespace zorvanka::screens {
 
@@ -120,7 +121,9 @@ void SettingsWindow::save_clicked() {
         boxes.setscreen = setscreen_box_->isChecked();
         boxes.staticicons = staticicons_box_->isChecked();
         auto ctx = session_.context();
+        const Settings before = session_.game.settings;
         play::save_settings(ctx, boxes, [this] { hide(); });
+        record_settings(session_, before);
     });
 }
 

@@ -122,6 +122,29 @@ void perform(ScriptContext& ctx, PlayerAction action) {
     }
 }
 
+std::string exit_command(const Game& game, int slot) {
+    const int d = play::exit_direction_at_slot(game, slot);
+    return d == 0 ? std::string() : "go " + std::string(direction_word(d));
+}
+
+std::string popup_command(const Game& game, bool examine) {
+    const State& state = game.state;
+    if (state.selkind == 1) {
+        if (state.selitemidx < 1 || state.selitemidx > game.library.itemcount) return {};
+        return (examine ? "look " : "take ") + game.library.items[state.selitemidx].id.str();
+    }
+    if (state.selnpcidx < 1 || state.selnpcidx > game.library.npccount) return {};
+    return (examine ? "look " : "talk ") + game.library.npcs[state.selnpcidx].id.str();
+}
+
+std::string backpack_command(const Game& game, ActionKind kind) {
+    const ScreenState& screen = game.screen;
+    if (screen.carriedcount == 0) return {};
+    const int row = screen.carried[screen.carriedsel];
+    if (row < 1 || row > game.library.itemcount) return {};
+    return std::string(word_of(kind)) + " " + game.library.items[row].id.str();
+}
+
 std::string command_text(const Game& game, PlayerAction action) {
     std::string text(word_of(action.kind));
     const int n = action.number;

@@ -40,6 +40,13 @@ void perform(ScriptContext& ctx, PlayerAction action);
 // The walkthrough command for the action in the state before it ("go n", "take key").
 std::string command_text(const Game& game, PlayerAction action);
 
+// The command for a click on exit-strip slot `slot`, on the popup's buttons (look, take or
+// talk, by what the popup selected) or on the backpack's (use, inspect, drop, throw, on the
+// framed item), named as walk names them; empty when the click acts on nothing.
+std::string exit_command(const Game& game, int slot);
+std::string popup_command(const Game& game, bool examine);
+std::string backpack_command(const Game& game, ActionKind kind);
+
 // How walk names a direction.
 std::string_view direction_word(int d);
 

@@ -57,6 +57,11 @@ void Recorder::before(const Game& game) {
     ended_ = false;
 }
 
+void Recorder::write(std::string_view line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
 void Recorder::after(const Game& game, std::string_view command) {
     out_ << command << '\n';
     for (const std::string& line : expectations(game, before_, snapshot(game), ended_)) out_ << line << '\n';

@@ -21,6 +21,8 @@ public:
     void before(const Game& game);
     // After it ran: the command, then an expectation for each thing that changed.
     void after(const Game& game, std::string_view command);
+    // A line that pins nothing: a comment, a setting.
+    void write(std::string_view line);
 
     // Watches the script for a game that ends (pass the recorder as the context's observer).
     void event_ran(int) override {}
