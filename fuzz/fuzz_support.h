@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/frontend.h"
+#include "engine/null_frontend.h"
 
 namespace zorvanka::fuzz {
 
@@ -30,19 +30,5 @@ std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 
-// A view for actions run blind: every window opens and closes at once.
-class QuietFrontend final : public Frontend {
-public:
-    void show_message(const Game&, std::string_view, std::string_view) override {}
-    void show_game_screen(Game&) override {}
-    void close_game_screen(Game&) override {}
-    void show_room(const Game&) override {}
-    void show_status(const Game&) override {}
-    void show_map(const Game&) override {}
-    void show_dialog(const Game&) override {}
-    void close_dialog(const Game&) override {}
-    void free_icons() override {}
-    void load_icons(const Game&) override {}
-};
 
 }  // namespace zorvanka::fuzz

@@ -40,7 +40,7 @@ const Base& base() {
         fuzz::copy_demo_data(folder);
         made.game = std::make_unique<Game>();
         made.game->folder = folder;
-        fuzz::QuietFrontend frontend;
+        NullFrontend frontend;
         SilentSound sound;
         ScriptContext ctx{*made.game, frontend, sound};
         play::start_up(ctx);
@@ -139,7 +139,7 @@ private:
     }
 
     std::unique_ptr<Game> game_;
-    fuzz::QuietFrontend frontend_;
+    NullFrontend frontend_;
     SilentSound sound_;
     ScriptContext ctx_;
     int loads_ = 0;

@@ -55,7 +55,7 @@ void save_seeds(const fs::path& out) {
     fuzz::copy_demo_data(folder);
     auto game = std::make_unique<Game>();
     game->folder = folder;
-    fuzz::QuietFrontend frontend;
+    NullFrontend frontend;
     SilentSound sound;
     ScriptContext ctx{*game, frontend, sound};
     play::start_up(ctx);

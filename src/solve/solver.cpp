@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/loaders.h"
+#include "engine/null_frontend.h"
 #include "engine/sound.h"
 #include "play/game_screen.h"
 #include "play/menus.h"
@@ -214,7 +215,7 @@ private:
         game_.folder = options.game_folder;
         sound_.open_audio();
         // The views are not built yet: starting needs only that they note nothing.
-        SilentStart views;
+        NullFrontend views;
         ScriptContext ctx{game_, views, sound_};
         play::start_up(ctx);
         game_.settings.intro = false;
@@ -228,19 +229,6 @@ private:
         }
         return game_;
     }
-    struct SilentStart final : Frontend {
-        void show_message(const Game&, std::string_view, std::string_view) override {}
-        void show_game_screen(Game&) override {}
-        void close_game_screen(Game&) override {}
-        void show_room(const Game&) override {}
-        void show_status(const Game&) override {}
-        void show_map(const Game&) override {}
-        void show_dialog(const Game&) override {}
-        void close_dialog(const Game&) override {}
-        void free_icons() override {}
-        void load_icons(const Game&) override {}
-    };
-
     void note_state(const Game& game) {
         const int r = find_room(game, game.state.room.view());
         coverage_.rooms_entered[r] = true;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/null_frontend.h"
 #include "engine/sound.h"
 #include "play/menus.h"
 #include "solve/player_actions.h"
@@ -20,20 +21,11 @@ using testing::TempFolder;
 struct GameEnded {};
 
 // Shows nothing; stops an action where an ended game would return to the main menu.
-struct Silent final : Frontend {
+struct Silent final : NullFrontend {
     bool armed = false;
-    void show_message(const Game&, std::string_view, std::string_view) override {}
-    void show_game_screen(Game&) override {}
-    void close_game_screen(Game&) override {}
-    void show_room(const Game&) override {}
-    void show_status(const Game&) override {}
-    void show_map(const Game&) override {}
-    void show_dialog(const Game&) override {}
-    void close_dialog(const Game&) override {}
     void free_icons() override {
         if (armed) throw GameEnded{};
     }
-    void load_icons(const Game&) override {}
 };
 
 // The parts of a game a state consists of, compared field by field so a failure names one.
