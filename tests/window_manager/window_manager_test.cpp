@@ -78,11 +78,15 @@ void request_close(QWidget& window) {
 // The client windows from bottom to top, as the window manager stacks them.
 std::vector<std::uint32_t> stacking() { return x_property(root(), "_NET_CLIENT_LIST_STACKING"); }
 
+// The X server, openbox and the test share two cores with the rest of the suite: waits are long
+// so that only a window that never arrives fails, not a slow one.
+constexpr int kPatience = 30000;
+
 void start(ScreenGame& g) {
     g.program->main_menu().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&g.program->main_menu()));
+    QVERIFY(QTest::qWaitForWindowExposed(&g.program->main_menu(), kPatience));
     g.start_new_game();
-    QVERIFY(QTest::qWaitForWindowExposed(&g.program->game_screen()));
+    QVERIFY(QTest::qWaitForWindowExposed(&g.program->game_screen(), kPatience));
 }
 
 }  // namespace
@@ -104,7 +108,7 @@ private slots:
 
         request_close(screen);
 
-        QTRY_VERIFY(!g.game().screen.game_screen_open);
+        QTRY_VERIFY_WITH_TIMEOUT(!g.game().screen.game_screen_open, kPatience);
         QVERIFY(!screen.isVisible());
         QVERIFY(g.program->main_menu().isVisible());
         QCOMPARE(g.journal.front(), std::string("effect 2"));
@@ -123,7 +127,7 @@ private slots:
 
         const QRect whole = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(whole, QRect(0, 0, 1920, 1080));
-        QTRY_COMPARE(screen.frameGeometry(), whole);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.frameGeometry(), whole, kPatience);
         QCOMPARE(screen.geometry(), whole);
         QCOMPARE(screen.mapToGlobal(QPoint(0, 0)), QPoint(0, 0));
     }
@@ -136,7 +140,8 @@ private slots:
         std::vector<QPoint> offsets;
         for (int shown = 0; shown < 2; ++shown) {
             QTimer::singleShot(0, &message, [&] {
-                QTRY_VERIFY(message.isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(message.isVisible(), kPatience);
+                QVERIFY(QTest::qWaitForWindowExposed(&message, kPatience));
                 QTest::qWait(300);  // time for the window manager to place it
                 const QRect frame = message.frameGeometry();
                 const QRect opener = screen.frameGeometry();
@@ -162,15 +167,23 @@ private slots:
             const auto stack = stacking();
             return !stack.empty() && stack.back() == static_cast<std::uint32_t>(window.winId());
         };
+        // openbox lists a new window on top before it maps it, and Qt asks for the window's
+        // activation only when it sees the map; waiting for the exposure as well keeps that late
+        // request from landing after the next click, which no player's hand could be quick enough
+        // to meet.
+        const auto on_top = [&](QWidget& window) {
+            return QTest::qWaitForWindowExposed(&window, kPatience) &&
+                   QTest::qWaitFor([&] { return top_is(window); }, kPatience);
+        };
 
         QTest::mouseClick(screen.backpack_button(), Qt::LeftButton);
-        QTRY_VERIFY(top_is(backpack));
+        QVERIFY(on_top(backpack));
         QTest::mouseClick(screen.items_strip(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTRY_VERIFY(top_is(popup));
+        QVERIFY(on_top(popup));
         QTest::mouseClick(screen.backpack_button(), Qt::LeftButton);
-        QTRY_VERIFY(top_is(backpack));
+        QVERIFY(on_top(backpack));
         QTest::mouseClick(screen.options_button(), Qt::LeftButton);
-        QTRY_VERIFY(top_is(menu));
+        QVERIFY(on_top(menu));
         QVERIFY(!backpack.isVisible());
     }
 
@@ -191,18 +204,19 @@ private slots:
             auto& screen = g.program->game_screen();
             auto& menu = *g.session().game_menu;
             QTest::mouseClick(screen.options_button(), Qt::LeftButton);
-            QTRY_VERIFY(menu.isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(menu.isActiveWindow(), kPatience);
 
             if (c.settings) {
                 QTest::mouseClick(menu.settings_button(), Qt::LeftButton);
                 auto& settings = *g.session().settings_window;
-                QTRY_VERIFY(settings.isActiveWindow());
+                QTRY_VERIFY_WITH_TIMEOUT(settings.isActiveWindow(), kPatience);
                 QTest::keyClick(&settings, Qt::Key_Escape);
-                QTRY_VERIFY(!settings.isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(!settings.isVisible(), kPatience);
             } else {
                 auto& save_load = *g.session().save_load;
                 QTimer::singleShot(0, &save_load, [&] {
-                    QTRY_VERIFY(save_load.isVisible());
+                    QTRY_VERIFY_WITH_TIMEOUT(save_load.isVisible(), kPatience);
+                    QVERIFY(QTest::qWaitForWindowExposed(&save_load, kPatience));
                     QTest::qWait(200);
                     if (c.by_key)
                         QTest::keyClick(save_load.focusWidget() ? save_load.focusWidget() : &save_load, Qt::Key_Escape);
@@ -213,8 +227,9 @@ private slots:
             }
 
             QVERIFY2(menu.isVisible(), c.name);
-            QTRY_VERIFY2(!stacking().empty() && stacking().back() == static_cast<std::uint32_t>(menu.winId()), c.name);
-            QTRY_VERIFY2(menu.isActiveWindow(), c.name);
+            QTRY_VERIFY2_WITH_TIMEOUT(!stacking().empty() && stacking().back() == static_cast<std::uint32_t>(menu.winId()), c.name,
+                                      kPatience);
+            QTRY_VERIFY2_WITH_TIMEOUT(menu.isActiveWindow(), c.name, kPatience);
         }
     }
 };
