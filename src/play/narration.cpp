@@ -21,7 +21,7 @@ std::string reading_text(std::string_view heading, const std::vector<std::string
 }
 
 NarratorFrontend::NarratorFrontend(Frontend& inner, Open open, Clock clock)
-    : inner_(inner), open_(std::move(open)), clock_(std::move(clock)) {}
+    : ForwardingFrontend(inner), open_(std::move(open)), clock_(std::move(clock)) {}
 
 bool NarratorFrontend::set_on(bool on) {
     if (!on) {
@@ -62,16 +62,14 @@ void NarratorFrontend::show_message(const Game& game, std::string_view block, st
     std::vector<std::string> lines = block_lines(game, block);
     if (!score_line.empty()) lines.push_back(display_text(score_line));
     narrate(reading_text({}, lines));
-    inner_.show_message(game, block, score_line);
+    next().show_message(game, block, score_line);
 }
 
 void NarratorFrontend::show_game_screen(Game& game) {
     last_room_.clear();
     last_status_.clear();
-    inner_.show_game_screen(game);
+    next().show_game_screen(game);
 }
-
-void NarratorFrontend::close_game_screen(Game& game) { inner_.close_game_screen(game); }
 
 void NarratorFrontend::show_room(const Game& game) {
     // Redrawing the room the player is in (after examining, taking) reads nothing again.
@@ -86,36 +84,20 @@ void NarratorFrontend::show_room(const Game& game) {
             narrate(reading_text(display_text(room.name.view()), lines));
         }
     }
-    inner_.show_room(game);
+    next().show_room(game);
 }
 
 void NarratorFrontend::show_status(const Game& game) {
     const std::string status = display_text(game.state.status.view());
     if (status != last_status_) narrate(status);
     last_status_ = status;
-    inner_.show_status(game);
+    next().show_status(game);
 }
-
-void NarratorFrontend::show_map(const Game& game) { inner_.show_map(game); }
 
 void NarratorFrontend::show_dialog(const Game& game) {
     const DialogNodeView view = dialog_node_view(game);
     narrate(reading_text(display_text(view.speaker_name), block_lines(game, view.line_block)));
-    inner_.show_dialog(game);
-}
-
-void NarratorFrontend::close_dialog(const Game& game) { inner_.close_dialog(game); }
-
-void NarratorFrontend::answer_chosen(const Game& game, int k) { inner_.answer_chosen(game, k); }
-
-void NarratorFrontend::free_icons() { inner_.free_icons(); }
-
-void NarratorFrontend::load_icons(const Game& game) { inner_.load_icons(game); }
-
-void NarratorFrontend::close_popup(const Game& game) { inner_.close_popup(game); }
-
-std::vector<std::uint8_t> NarratorFrontend::screen_thumbnail(const Game& game) {
-    return inner_.screen_thumbnail(game);
+    next().show_dialog(game);
 }
 
 }  // namespace zorvanka::play

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/frontend.h"
+#include "forwarding_frontend.h"
 #include "engine/narrator.h"
 
 namespace zorvanka::play {
@@ -17,7 +17,7 @@ namespace zorvanka::play {
 // character says (with the speaker's name) and each new status line; then forwards every call
 // to `inner`. Texts shown together, by one action, are read in order; a text shown after a
 // pause (the player did something) interrupts what is still being read.
-class NarratorFrontend final : public Frontend {
+class NarratorFrontend final : public ForwardingFrontend {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     // Opens the narrator when narration is first switched on; null when it cannot be.
@@ -41,23 +41,14 @@ public:
 
     void show_message(const Game& game, std::string_view block, std::string_view score_line) override;
     void show_game_screen(Game& game) override;
-    void close_game_screen(Game& game) override;
     void show_room(const Game& game) override;
     void show_status(const Game& game) override;
-    void show_map(const Game& game) override;
     void show_dialog(const Game& game) override;
-    void close_dialog(const Game& game) override;
-    void answer_chosen(const Game& game, int k) override;
-    void free_icons() override;
-    void load_icons(const Game& game) override;
-    void close_popup(const Game& game) override;
-    std::vector<std::uint8_t> screen_thumbnail(const Game& game) override;
 
 private:
     void narrate(std::string text);
     void read(std::size_t first_new);
 
-    Frontend& inner_;
     Open open_;
     Clock clock_;
     std::unique_ptr<Narrator> narrator_;

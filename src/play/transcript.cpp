@@ -18,7 +18,7 @@ std::string time_stamp(std::chrono::system_clock::time_point when) {
 }
 
 TranscriptFrontend::TranscriptFrontend(Frontend& inner, std::ostream& out, Clock clock)
-    : inner_(inner), out_(out), clock_(std::move(clock)) {}
+    : ForwardingFrontend(inner), out_(out), clock_(std::move(clock)) {}
 
 void TranscriptFrontend::entry(std::string_view kind, std::string_view text) {
     out_ << '[' << time_stamp(clock_()) << "] " << kind;
@@ -37,16 +37,14 @@ void TranscriptFrontend::show_message(const Game& game, std::string_view block, 
     std::vector<std::string> lines = block_lines(game, block);
     if (!score_line.empty()) lines.push_back(display_text(score_line));
     body(lines);
-    inner_.show_message(game, block, score_line);
+    next().show_message(game, block, score_line);
 }
 
 void TranscriptFrontend::show_game_screen(Game& game) {
     last_room_.clear();
     last_status_.clear();
-    inner_.show_game_screen(game);
+    next().show_game_screen(game);
 }
-
-void TranscriptFrontend::close_game_screen(Game& game) { inner_.close_game_screen(game); }
 
 void TranscriptFrontend::show_room(const Game& game) {
     const std::string id = game.state.room.str();
@@ -57,7 +55,7 @@ void TranscriptFrontend::show_room(const Game& game) {
         entry("room", r == 0 ? std::string_view{} : display_text(room.name.view()));
         body(r == 0 || game.switches.notext ? std::vector<std::string>{} : block_lines(game, room.text.view()));
     }
-    inner_.show_room(game);
+    next().show_room(game);
 }
 
 void TranscriptFrontend::show_status(const Game& game) {
@@ -67,19 +65,15 @@ void TranscriptFrontend::show_status(const Game& game) {
         out_.flush();
     }
     last_status_ = status;
-    inner_.show_status(game);
+    next().show_status(game);
 }
-
-void TranscriptFrontend::show_map(const Game& game) { inner_.show_map(game); }
 
 void TranscriptFrontend::show_dialog(const Game& game) {
     const DialogNodeView view = dialog_node_view(game);
     entry(display_text(view.speaker_name), {});
     body(block_lines(game, view.line_block));
-    inner_.show_dialog(game);
+    next().show_dialog(game);
 }
-
-void TranscriptFrontend::close_dialog(const Game& game) { inner_.close_dialog(game); }
 
 void TranscriptFrontend::answer_chosen(const Game& game, int k) {
     const DialogNodeView view = dialog_node_view(game);
@@ -88,16 +82,7 @@ void TranscriptFrontend::answer_chosen(const Game& game, int k) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     entry("answer", text);
     out_.flush();
-    inner_.answer_chosen(game, k);
+    next().answer_chosen(game, k);
 }
-
-void TranscriptFrontend::free_icons() { inner_.free_icons(); }
-
-void TranscriptFrontend::load_icons(const Game& game) { inner_.load_icons(game); }
-
-// The windows need these two passed on: the popup of a room left, a save's picture.
-void TranscriptFrontend::close_popup(const Game& game) { inner_.close_popup(game); }
-
-std::vector<std::uint8_t> TranscriptFrontend::screen_thumbnail(const Game& game) { return inner_.screen_thumbnail(game); }
 
 }  // namespace zorvanka::play

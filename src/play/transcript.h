@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/frontend.h"
+#include "forwarding_frontend.h"
 
 namespace zorvanka::play {
 
@@ -17,7 +17,7 @@ std::string time_stamp(std::chrono::system_clock::time_point when);
 // Writes room name and text on entering a room, messages (and the end-of-game score), the
 // lines a character says, the answers chosen and each new status line; then forwards every call
 // to `inner`. Each entry is flushed as it is written, so a transcript survives a crash.
-class TranscriptFrontend final : public Frontend {
+class TranscriptFrontend final : public ForwardingFrontend {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -25,24 +25,16 @@ public:
 
     void show_message(const Game& game, std::string_view block, std::string_view score_line) override;
     void show_game_screen(Game& game) override;
-    void close_game_screen(Game& game) override;
     void show_room(const Game& game) override;
     void show_status(const Game& game) override;
-    void show_map(const Game& game) override;
     void show_dialog(const Game& game) override;
-    void close_dialog(const Game& game) override;
     void answer_chosen(const Game& game, int k) override;
-    void free_icons() override;
-    void load_icons(const Game& game) override;
-    void close_popup(const Game& game) override;
-    std::vector<std::uint8_t> screen_thumbnail(const Game& game) override;
 
 private:
     // Starts an entry: "[time] kind: text".
     void entry(std::string_view kind, std::string_view text);
     void body(const std::vector<std::string>& lines);
 
-    Frontend& inner_;
     std::ostream& out_;
     Clock clock_;
     std::string last_room_;    // the room the last room entry named; empty after a new screen
