@@ -41,10 +41,6 @@ std::string pos_of(const Game& game, std::string_view id) {
     return game.library.items[static_cast<std::size_t>(find_item(game, id))].pos.str();
 }
 
-void key(QWidget* window, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window, static_cast<Qt::Key>(k), modifiers);
-}
-
 // A game with a conversation (the guard in the hall) and two carried things.
 std::unique_ptr<ScreenGame> talking_game() {
     return std::make_unique<ScreenGame>(std::initializer_list<std::pair<std::string, std::string>>{

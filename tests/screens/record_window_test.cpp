@@ -27,11 +27,6 @@ namespace {
 
 const std::filesystem::path kSource = ZORVANKA_SOURCE_DIR;
 
-std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -41,14 +36,6 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 bool is_command(const std::string& line) {
     return !line.empty() && line[0] != '#' && line.rfind("expect", 0) != 0 && line.rfind("set ", 0) != 0;
-}
-
-void key(QWidget* window, int k) { QTest::keyClick(window, static_cast<Qt::Key>(k)); }
-
-int strip_key(const Game& game, std::string_view id) {
-    for (int k = 1; k <= game.screen.spotcount; ++k)
-        if (play::strip_entry_id(game, k) == id) return Qt::Key_0 + k;
-    return 0;
 }
 
 cli::Options terminal_options() {

@@ -23,24 +23,10 @@ namespace {
 
 const std::filesystem::path kSource = ZORVANKA_SOURCE_DIR;
 
-std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Time stamps differ from run to run; the rest must not.
 std::string masked(const std::string& transcript) {
     static const std::regex stamp(R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\])", std::regex::multiline);
     return std::regex_replace(transcript, stamp, "[time]");
-}
-
-void key(QWidget* window, int k) { QTest::keyClick(window, static_cast<Qt::Key>(k)); }
-
-// The items-strip entry showing `id`, as a number key picks it.
-int strip_key(const Game& game, std::string_view id) {
-    for (int k = 1; k <= game.screen.spotcount; ++k)
-        if (play::strip_entry_id(game, k) == id) return Qt::Key_0 + k;
-    return 0;
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole file, byte for byte; empty when it cannot be read.
+inline std::string read_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
 public:

@@ -14,6 +14,7 @@
 #include "screens/click_label.h"
 #include "screens/main_menu.h"
 #include "screens/message_window.h"
+#include "play/game_screen.h"
 #include "screens/picture_box.h"
 #include "support/window_pictures.h"
 
@@ -164,6 +165,16 @@ bool near(const QColor& actual, const QColor& expected, int tolerance) {
     return std::abs(actual.red() - expected.red()) <= tolerance &&
            std::abs(actual.green() - expected.green()) <= tolerance &&
            std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+void key(QWidget* window, int k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window, static_cast<Qt::Key>(k), modifiers);
+}
+
+int strip_key(const Game& game, std::string_view id) {
+    for (int k = 1; k <= game.screen.spotcount; ++k)
+        if (play::strip_entry_id(game, k) == id) return Qt::Key_0 + k;
+    return 0;
 }
 
 }  // namespace zorvanka::testing

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,11 @@ private:
     void poll();
     QTimer timer_;
 };
+
+// A key pressed on a window, as a player types it.
+void key(QWidget* window, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The number key that picks the items-strip entry showing thing `id`; 0 when none shows it.
+int strip_key(const Game& game, std::string_view id);
 
 // The pixel at a point of a widget, as the widget draws itself.
 QColor pixel(QWidget& widget, QPoint at);
