@@ -50,19 +50,7 @@ int play_command(const Options& options) {
         if (!interactive) std::cout << command << '\n';
         if (carries_no_command(command)) continue;
         if (command == "quit" || command == "exit") break;
-        const LineOutcome outcome = session->run(command);
-        switch (outcome.kind) {
-            case LineOutcome::Kind::Done:
-                if (TerminalSession::redraws_after(command)) session->show_room_if_not_shown();
-                break;
-            case LineOutcome::Kind::Failed:
-                std::cout << "expectation failed: found " << outcome.text << '\n';
-                break;
-            case LineOutcome::Kind::Refused:
-            case LineOutcome::Kind::ScriptError:
-                std::cout << outcome.text << '\n';
-                break;
-        }
+        session->finish_line(command, session->run(command));
     }
     std::cout << '\n';
     // Lines given all at once (a file, a pipe) are heard to the end; quit and Ctrl+C stop at once.

@@ -40,25 +40,12 @@ int record_command(const Options& options) {
         const bool expectation = TerminalSession::is_expectation(command);
         recorder.before(session->game());
         const LineOutcome outcome = session->run(command);
-        switch (outcome.kind) {
-            case LineOutcome::Kind::Done:
-                // help prints and changes nothing; an expectation that held is kept as typed.
-                if (command == "help") break;
-                if (expectation) {
-                    script << command << '\n';
-                    break;
-                }
-                recorder.after(session->game(), command);
-                if (TerminalSession::redraws_after(command)) session->show_room_if_not_shown();
-                break;
-            case LineOutcome::Kind::Failed:
-                std::cout << "expectation failed: found " << outcome.text << '\n';
-                break;
-            case LineOutcome::Kind::Refused:
-            case LineOutcome::Kind::ScriptError:
-                std::cout << outcome.text << '\n';
-                break;
+        // help prints and changes nothing; an expectation that held is kept as typed.
+        if (outcome.kind == LineOutcome::Kind::Done && command != "help") {
+            if (expectation) script << command << '\n';
+            else recorder.after(session->game(), command);
         }
+        session->finish_line(command, outcome);
     }
     std::cout << '\n';
     return script.flush() ? 0 : 2;

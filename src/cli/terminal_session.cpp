@@ -263,6 +263,21 @@ void TerminalSession::show_room_if_not_shown() {
     }
 }
 
+void TerminalSession::finish_line(std::string_view line, const LineOutcome& outcome) {
+    switch (outcome.kind) {
+        case LineOutcome::Kind::Done:
+            if (redraws_after(line)) show_room_if_not_shown();
+            break;
+        case LineOutcome::Kind::Failed:
+            out_ << "expectation failed: found " << outcome.text << '\n';
+            break;
+        case LineOutcome::Kind::Refused:
+        case LineOutcome::Kind::ScriptError:
+            out_ << outcome.text << '\n';
+            break;
+    }
+}
+
 LineOutcome TerminalSession::guarded(const std::function<void()>& action) {
     try {
         action();

@@ -53,6 +53,9 @@ public:
 
     // The current room again, when the last command did not redraw it.
     void show_room_if_not_shown();
+    // What `play` and `record` show after a typed line: why it failed or was refused, or the
+    // room again when the command did not redraw it.
+    void finish_line(std::string_view line, const LineOutcome& outcome);
 
     // With --narrate: waits until what is being read aloud is finished, or `cancelled` returns
     // true (checked every 20 ms).
