@@ -6,7 +6,9 @@
 
 #include <chrono>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "solve/solver.h"
 #include "support/fixture.h"
@@ -119,4 +121,17 @@ BENCHMARK(BM_SolveFullCapacity)->Arg(20'000)->Arg(100'000)->Arg(1'000'000)->Unit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// `solve_bench --write-game DIR` writes the generated game to DIR instead, for `zorvanka solve`.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--write-game") {
+        TempFolder game;
+        write_full_game(game);
+        std::filesystem::copy(game.path(), argv[2], std::filesystem::copy_options::recursive);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/game_paths.h"
+#include "engine/text_probe.h"
 
 namespace zorvanka {
 
@@ -11,8 +12,9 @@ namespace {
 
 template <typename Rows>
 int find_last(const Rows& rows, int count, std::string_view id) {
+    const TextProbe probe(id);
     for (int row = count; row >= 1; --row)
-        if (rows[row].id == id) return row;
+        if (probe.matches(rows[row].id)) return row;
     return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/text_probe.h"
+
 namespace zorvanka {
 
 namespace {
@@ -247,9 +249,10 @@ void raise_event(ScriptContext& ctx, std::string_view trigger) {
     Dispatch call{ctx};
     // The count is read once; rows run as soon as they are picked, so later rows see their effects.
     const int count = loaded_events(ctx.game);
+    const TextProbe probe(trigger);
     for (int row = 1; row <= count; ++row) {
         const Event& event = ctx.game.library.events[row];
-        if (event.switch_ != trigger || !event.enabled) continue;
+        if (!event.enabled || !probe.matches(event.switch_)) continue;
         entry->rule(call, row);
     }
 }

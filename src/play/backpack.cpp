@@ -2,6 +2,7 @@
 #include "play/backpack.h"
 
 #include "engine/actions.h"
+#include "engine/text_probe.h"
 #include "play/action_scope.h"
 
 namespace zorvanka::play {
@@ -36,8 +37,9 @@ bool on_framed_item(ScriptContext& outer, std::uint8_t effect, Body action) {
 
 std::vector<int> backpack_rows(const Game& game) {
     std::vector<int> rows;
+    const TextProbe carried("player");
     for (int i = 1; i <= game.library.itemcount; ++i) {
-        if (game.library.items[i].pos != "player") continue;
+        if (!carried.matches(game.library.items[i].pos)) continue;
         // The grid has 24 cells; further carried items are not shown.
         if (static_cast<int>(rows.size()) >= kBackpackCells) break;
         rows.push_back(i);

@@ -6,6 +6,7 @@
 
 #include "engine/actions.h"
 #include "engine/loading.h"
+#include "engine/text_probe.h"
 #include "play/action_scope.h"
 #include "play/autosave.h"
 #include "play/dialog.h"
@@ -46,10 +47,11 @@ void build_room_lists(Game& game) {
     if (r == 0) return;
 
     const Library& lib = game.library;
+    const TextProbe here(game.state.room.view());
     for (int i = 1; i <= lib.itemcount; ++i)
-        if (lib.items[i].pos == game.state.room) add_spot(screen, i, 1);
+        if (here.matches(lib.items[i].pos)) add_spot(screen, i, 1);
     for (int n = 1; n <= lib.npccount; ++n)
-        if (lib.npcs[n].pos == game.state.room) add_spot(screen, n, 2);
+        if (here.matches(lib.npcs[n].pos)) add_spot(screen, n, 2);
 
     for (int d = 1; d <= kDirections; ++d) {
         if (!lib.rooms[r].enabled[d]) continue;

@@ -2,6 +2,7 @@
 #include "solve/state_key.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -159,6 +160,55 @@ std::size_t fixed_length(std::span<const std::uint8_t> key) {
     return in.at + 1;
 }
 
+// The bytes of a row that play may change: the key's fields of the row, with the unchanging
+// fields between them. Comparing only these, a word at a time, skips the ids, exits and
+// reserved bytes that made up most of each row.
+template <typename Row>
+struct Changeable;
+template <>
+struct Changeable<Item> {
+    static constexpr std::size_t from = offsetof(Item, desc), to = sizeof(Item);
+    static_assert(from <= offsetof(Item, graph) && from <= offsetof(Item, name) && from <= offsetof(Item, pos) &&
+                  offsetof(Item, mov) < to);
+};
+template <>
+struct Changeable<Room> {
+    static constexpr std::size_t from = offsetof(Room, name), to = offsetof(Room, reserved1);
+    static_assert(from <= offsetof(Room, text) && from <= offsetof(Room, graph) &&
+                  offsetof(Room, enabled) + sizeof(Room::enabled) <= to);
+};
+
+template <typename Row>
+constexpr std::size_t kPacked = Changeable<Row>::to - Changeable<Row>::from;
+
+// Whether the changeable bytes of `a` differ from `packed`.
+template <typename Row>
+bool changed(const Row& a, const unsigned char* packed) {
+    // Sixteen bytes at a time, unrolled over the span whose length is known here, the last
+    // block overlapping the one before: a row costs a few dozen instructions, not a call.
+    using Block = std::uint64_t __attribute__((vector_size(16)));
+    constexpr std::size_t from = Changeable<Row>::from, size = kPacked<Row>;
+    static_assert(size >= sizeof(Block));
+    constexpr std::size_t blocks = (size + sizeof(Block) - 1) / sizeof(Block);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a) + from;
+    const unsigned char* pb = packed;
+    Block differ{};
+#pragma GCC unroll 16
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const std::size_t at = k + 1 == blocks ? size - sizeof(Block) : k * sizeof(Block);
+        Block wa, wb;
+        std::memcpy(&wa, pa + at, sizeof(Block));
+        std::memcpy(&wb, pb + at, sizeof(Block));
+        differ |= wa ^ wb;
+    }
+    return (differ[0] | differ[1]) != 0;
+}
+
+template <typename Row>
+void pack(const Row& row, unsigned char* packed) {
+    std::memcpy(packed, reinterpret_cast<const unsigned char*>(&row) + Changeable<Row>::from, kPacked<Row>);
+}
+
 }  // namespace
 
 StateCodec::StateCodec(const Game& start) : start_(start), mirror_(start) {
@@ -178,6 +228,31 @@ StateCodec::StateCodec(const Game& start) : start_(start), mirror_(start) {
     text_differs_.assign(text_fields_.size() / 64 + 1, 0);
     flag_differs_.assign(flag_fields_.size() / 64 + 1, 0);
     room_number_ = texts_.number(mirror_.state.room.view());
+    packed_items_.resize(kPacked<Item> * (kMaxItems + 1));
+    packed_rooms_.resize(kPacked<Room> * (kMaxRooms + 1));
+    packed_events_.resize(kMaxEvents + 1);
+    for (int i = 1; i <= kMaxItems; ++i) pack_text_row(item_pos, i);
+    for (int r = 1; r <= kMaxRooms; ++r) pack_text_row(room_name, r);
+    for (int e = 1; e <= kMaxEvents; ++e) pack_flag_row(event_enabled, e);
+}
+
+void StateCodec::pack_text_row(std::uint8_t kind, int row) {
+    const Library& lib = mirror_.library;
+    if (kind == npc_auto) return;  // characters' rows are compared field by field
+    if (kind == room_name || kind == room_text || kind == room_graph)
+        pack(lib.rooms[row], &packed_rooms_[kPacked<Room> * static_cast<std::size_t>(row)]);
+    else
+        pack(lib.items[row], &packed_items_[kPacked<Item> * static_cast<std::size_t>(row)]);
+}
+
+void StateCodec::pack_flag_row(std::uint8_t kind, int row) {
+    const Library& lib = mirror_.library;
+    if (kind == event_enabled)
+        packed_events_[static_cast<std::size_t>(row)] = lib.events[row].enabled;
+    else if (kind == item_mov)
+        pack(lib.items[row], &packed_items_[kPacked<Item> * static_cast<std::size_t>(row)]);
+    else
+        pack(lib.rooms[row], &packed_rooms_[kPacked<Room> * static_cast<std::size_t>(row)]);
 }
 
 namespace {
@@ -223,20 +298,17 @@ void StateCodec::follow_flag(const Game& game, std::uint32_t n) {
 
 namespace {
 
-// Calls follow(row) for each of rows 1..count that differs from the mirror, then copies it over.
-// Most actions change one or two rows, so blocks of rows are compared first.
+// Calls follow(row) for each of rows 1..count whose changeable bytes differ from the mirror's
+// packed copy, then copies the row over to both.
 template <typename Row, std::size_t N, typename F>
-void follow_rows(const std::array<Row, N>& rows, std::array<Row, N>& mirrored, int count, F&& follow) {
-    constexpr int kBlock = 8;
-    for (int first = 1; first <= count; first += kBlock) {
-        const int last = std::min(count, first + kBlock - 1);
-        const std::size_t bytes = sizeof(Row) * static_cast<std::size_t>(last - first + 1);
-        if (std::memcmp(&rows[first], &mirrored[first], bytes) == 0) continue;
-        for (int row = first; row <= last; ++row) {
-            if (std::memcmp(&rows[row], &mirrored[row], sizeof(Row)) == 0) continue;
-            follow(row);
-            mirrored[row] = rows[row];
-        }
+void follow_rows(const std::array<Row, N>& rows, std::array<Row, N>& mirrored, std::vector<unsigned char>& packed,
+                 int count, F&& follow) {
+    for (int row = 1; row <= count; ++row) {
+        unsigned char* was = &packed[kPacked<Row> * static_cast<std::size_t>(row)];
+        if (!changed(rows[row], was)) continue;
+        follow(row);
+        mirrored[row] = rows[row];
+        pack(rows[row], was);
     }
 }
 
@@ -289,11 +361,11 @@ void StateCodec::encode(const Game& game, Ending ending, std::vector<std::uint8_
     // takes the game's bytes whole, so the next comparison starts clean.
     const Library& lib = game.library;
     Library& was = mirror_.library;
-    follow_rows(lib.items, was.items, std::min<int>(lib.itemcount, kMaxItems), [&](int i) {
+    follow_rows(lib.items, was.items, packed_items_, std::min<int>(lib.itemcount, kMaxItems), [&](int i) {
         for (std::uint32_t k = 0; k < 4; ++k) follow_text(game, static_cast<std::uint32_t>(i - 1) * 4 + k);
         follow_flag(game, item_flags_ + static_cast<std::uint32_t>(i - 1));
     });
-    follow_rows(lib.rooms, was.rooms, std::min<int>(lib.roomcount, kMaxRooms), [&](int r) {
+    follow_rows(lib.rooms, was.rooms, packed_rooms_, std::min<int>(lib.roomcount, kMaxRooms), [&](int r) {
         for (std::uint32_t k = 0; k < 3; ++k) follow_text(game, room_texts_ + static_cast<std::uint32_t>(r - 1) * 3 + k);
         for (std::uint32_t d = 0; d < kDirections; ++d)
             follow_flag(game, room_flags_ + static_cast<std::uint32_t>(r - 1) * kDirections + d);
@@ -301,7 +373,10 @@ void StateCodec::encode(const Game& game, Ending ending, std::vector<std::uint8_
     for (int c = 1; c <= std::min<int>(lib.npccount, kMaxNpcs); ++c)
         if (!same(lib.npcs[c].auto_, was.npcs[c].auto_)) follow_text(game, npc_texts_ + static_cast<std::uint32_t>(c - 1));
     for (int e = 1; e <= std::min<int>(lib.eventcount, kMaxEvents); ++e)
-        if (lib.events[e].enabled != was.events[e].enabled) follow_flag(game, static_cast<std::uint32_t>(e - 1));
+        if (lib.events[e].enabled != packed_events_[static_cast<std::size_t>(e)]) {
+            follow_flag(game, static_cast<std::uint32_t>(e - 1));
+            pack_flag_row(event_enabled, e);
+        }
 
     // Differences from the start, as gaps between their numbers.
     put(out, flag_count_);
@@ -362,6 +437,7 @@ void StateCodec::put_text(Game& game, std::uint32_t n, std::uint32_t number) {
         if (text.view() != wanted) text = wanted;
         mirrored = text;
     });
+    pack_text_row(f.kind, f.row);
     set_number(n, number);
 }
 
@@ -370,6 +446,7 @@ void StateCodec::put_flag(Game& game, std::uint32_t n, bool flip) {
     const bool flag = flip != flag_of(start_, f.kind, f.row, f.sub);
     flag_of(game, f.kind, f.row, f.sub) = flag;
     flag_of(mirror_, f.kind, f.row, f.sub) = flag;
+    pack_flag_row(f.kind, f.row);
     set_flag_bit(n, flip);
 }
 

@@ -70,11 +70,19 @@ private:
     void follow_flag(const Game& game, std::uint32_t n);
     void set_number(std::uint32_t n, std::uint32_t number);
     void set_flag_bit(std::uint32_t n, bool differs);
+    // Copies the changeable bytes of the mirror's row that holds a text or flag field of
+    // `kind` into the packed copy.
+    void pack_text_row(std::uint8_t kind, int row);
+    void pack_flag_row(std::uint8_t kind, int row);
 
     Game start_;   // only the tables and state are read; one copy per search
     // What the working game held when last encoded, decoded or restored: after an action only
     // the rows that differ from it are looked at field by field.
     Game mirror_;
+    // The mirror's changeable bytes of each item and room row, and its events' enabled flags,
+    // packed: an action is found out by comparing the game's rows with these, which touches
+    // far fewer cache lines than comparing them with the mirror's whole rows.
+    std::vector<unsigned char> packed_items_, packed_rooms_, packed_events_;
     TextNumbers texts_;
     std::vector<Field> text_fields_;            // the changeable texts, in key order
     std::vector<Field> flag_fields_;            // the changeable flags, in key order
