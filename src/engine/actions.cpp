@@ -43,17 +43,17 @@ void move_player(ScriptContext& ctx, int d) {
     State& state = game.state;
     // No current room, a closed exit, or an open exit into a room that does not exist: no way out.
     const int here = state.roomidx;
-    const bool open = d >= kNorth && d <= kDown && is_room_row(game, here) &&
-                      game.library.rooms[here].enabled[d] &&
-                      find_room(game, game.library.rooms[here].exits[d].view()) != 0;
-    if (!open) {
+    const bool enabled = d >= kNorth && d <= kDown && is_room_row(game, here) && game.library.rooms[here].enabled[d];
+    const int to = enabled ? find_room(game, game.library.rooms[here].exits[d].view()) : 0;
+    if (to == 0) {
         state.status = message(game, 47);
         return;
     }
     raise_event(ctx, kWays[d].trigger);
     // Checked once, before the event: a row that closes this exit closes it behind the player.
+    // No command renames a room or moves an exit, so the row found before the event still holds.
     state.room = game.library.rooms[here].exits[d];
-    state.roomidx = static_cast<std::uint8_t>(find_room(game, state.room.view()));
+    state.roomidx = static_cast<std::uint8_t>(to);
     state.status = message(game, 40) + " " + message(game, kWays[d].message);
 }
 

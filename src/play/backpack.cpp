@@ -35,24 +35,36 @@ bool on_framed_item(ScriptContext& outer, std::uint8_t effect, Body action) {
 
 }  // namespace
 
-std::vector<int> backpack_rows(const Game& game) {
-    std::vector<int> rows;
+namespace {
+
+// Calls f(row) for each carried item the grid shows, in table order.
+template <typename F>
+void each_shown_row(const Game& game, F&& f) {
     const TextProbe carried("player");
+    int shown = 0;
     for (int i = 1; i <= game.library.itemcount; ++i) {
         if (!carried.matches(game.library.items[i].pos)) continue;
         // The grid has 24 cells; further carried items are not shown.
-        if (static_cast<int>(rows.size()) >= kBackpackCells) break;
-        rows.push_back(i);
+        if (shown >= kBackpackCells) break;
+        ++shown;
+        f(i);
     }
+}
+
+}  // namespace
+
+std::vector<int> backpack_rows(const Game& game) {
+    std::vector<int> rows;
+    each_shown_row(game, [&](int i) { rows.push_back(i); });
     return rows;
 }
 
 void refresh_backpack(Game& game) {
     ScreenState& screen = game.screen;
     screen.carried.fill(0);
-    const std::vector<int> rows = backpack_rows(game);
-    screen.carriedcount = static_cast<std::uint8_t>(rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) screen.carried[k + 1] = static_cast<std::uint8_t>(rows[k]);
+    int count = 0;
+    each_shown_row(game, [&](int i) { screen.carried[++count] = static_cast<std::uint8_t>(i); });
+    screen.carriedcount = static_cast<std::uint8_t>(count);
     if (screen.carriedsel < 1 || screen.carriedsel > screen.carriedcount) screen.carriedsel = 1;
     if (screen.carriedcount > 0) select_item(game, selected_row(game));
 }

@@ -34,9 +34,11 @@ void mark_seen(Game& game, int row) {
     if (row >= 1 && row <= kMaxRooms) game.seen[row] = true;
 }
 
-void build_room_lists(Game& game) {
+namespace {
+
+// The lists of the current room, whose row `r` the caller has looked up.
+void build_lists_of_row(Game& game, int r) {
     ScreenState& screen = game.screen;
-    const int r = find_room(game, game.state.room.view());
     screen.spotcount = 0;
     screen.spots.fill(0);
     screen.spotkinds.fill(0);
@@ -60,6 +62,10 @@ void build_room_lists(Game& game) {
         screen.dirshown[d] = true;
     }
 }
+
+}  // namespace
+
+void build_room_lists(Game& game) { build_lists_of_row(game, find_room(game, game.state.room.view())); }
 
 namespace {
 
@@ -96,9 +102,10 @@ void show_room(ScriptContext& ctx) {
         screen.dialog_open = false;
         ctx.frontend.close_dialog(game);
     }
-    mark_seen(game, find_room(game, game.state.room.view()));
+    const int r = find_room(game, game.state.room.view());
+    mark_seen(game, r);
     if (!game.switches.notext) game.textsize = game.screen.screenwidth > 1300 ? 14 : 10;
-    build_room_lists(game);
+    build_lists_of_row(game, r);
     ctx.frontend.show_room(game);
     ctx.frontend.show_status(game);
 }

@@ -111,6 +111,18 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
 }
 
+// The same at `at`, returning the end of what was written.
+std::uint8_t* put(std::uint8_t* at, std::uint32_t v) {
+    while (v >= 0x80) {
+        *at++ = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    *at++ = static_cast<std::uint8_t>(v);
+    return at;
+}
+
+constexpr std::size_t kMaxNumberBytes = 5;  // a 32-bit number, seven bits a byte
+
 struct Reader {
     std::span<const std::uint8_t> key;
     std::size_t at = 0;
@@ -231,6 +243,7 @@ StateCodec::StateCodec(const Game& start) : start_(start), mirror_(start) {
     packed_items_.resize(kPacked<Item> * (kMaxItems + 1));
     packed_rooms_.resize(kPacked<Room> * (kMaxRooms + 1));
     packed_events_.resize(kMaxEvents + 1);
+    differences_.resize(kMaxNumberBytes * (2 + flag_fields_.size() + 2 * text_fields_.size()));
     for (int i = 1; i <= kMaxItems; ++i) pack_text_row(item_pos, i);
     for (int r = 1; r <= kMaxRooms; ++r) pack_text_row(room_name, r);
     for (int e = 1; e <= kMaxEvents; ++e) pack_flag_row(event_enabled, e);
@@ -378,20 +391,23 @@ void StateCodec::encode(const Game& game, Ending ending, std::vector<std::uint8_
             pack_flag_row(event_enabled, e);
         }
 
-    // Differences from the start, as gaps between their numbers.
-    put(out, flag_count_);
+    // Differences from the start, as gaps between their numbers, written into a buffer with
+    // room for the most there can be and appended at once.
+    std::uint8_t* at = differences_.data();
+    at = put(at, flag_count_);
     std::uint32_t last = 0;
     each_bit(flag_differs_, [&](std::uint32_t n) {
-        put(out, n - last);
+        at = put(at, n - last);
         last = n;
     });
-    put(out, text_count_);
+    at = put(at, text_count_);
     last = 0;
     each_bit(text_differs_, [&](std::uint32_t n) {
-        put(out, n - last);
-        put(out, numbers_[n]);
+        at = put(at, n - last);
+        at = put(at, numbers_[n]);
         last = n;
     });
+    out.insert(out.end(), differences_.data(), at);
 }
 
 void StateCodec::write_fixed(std::span<const std::uint8_t> key, Game& game, std::size_t& at) const {

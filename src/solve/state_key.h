@@ -83,6 +83,7 @@ private:
     // packed: an action is found out by comparing the game's rows with these, which touches
     // far fewer cache lines than comparing them with the mirror's whole rows.
     std::vector<unsigned char> packed_items_, packed_rooms_, packed_events_;
+    std::vector<std::uint8_t> differences_;  // room for a key's differences at their longest
     TextNumbers texts_;
     std::vector<Field> text_fields_;            // the changeable texts, in key order
     std::vector<Field> flag_fields_;            // the changeable flags, in key order

@@ -11,36 +11,45 @@ namespace zorvanka {
 namespace {
 
 // A text whose bytes past its length are not zero, as a saved game may leave them.
-Text<20> with_stray_bytes(std::string_view s) {
-    Text<20> t(s);
+template <std::size_t N>
+Text<N> with_stray_bytes(std::string_view s) {
+    Text<N> t(s);
     for (std::size_t i = t.size(); i < t.bytes.size(); ++i) t.bytes[i] = 'x';
     return t;
 }
 
-TEST(TextProbe, AnswersAsEqualityDoes) {
-    const std::string long_id(20, 'k');
-    const std::vector<Text<20>> texts{
-        Text<20>(""),          Text<20>("a"),          Text<20>("r0_0"),   Text<20>("r0_1"),
-        Text<20>("player"),    Text<20>("players"),    Text<20>("abcdefg"), Text<20>("abcdefgh"),
-        Text<20>("abcdefgX"),  Text<20>("abcdefgh_1"), Text<20>(long_id),  with_stray_bytes("r0_0"),
-        with_stray_bytes(""),  with_stray_bytes("abcdefgh"),
-    };
-    const std::vector<std::string> sought{
-        "",         "a",          "r0_0",     "r0_1",         "r0_",     "player", "playe",
-        "abcdefg",  "abcdefgh",   "abcdefgX", "abcdefgh_1",   "abcdefgh_2", long_id,
-        long_id + "k",  // longer than the field: never equal
-        std::string(256 + 4, 'r'),  // its length does not fit the length byte
-        std::string("r0_0\0", 5),
-    };
+// Every sought text against every stored one, in a field of capacity N.
+template <std::size_t N>
+void expect_probe_answers_as_equality(const std::vector<std::string>& stored, const std::vector<std::string>& sought) {
+    std::vector<Text<N>> texts;
+    for (const std::string& s : stored) {
+        texts.emplace_back(s);
+        texts.push_back(with_stray_bytes<N>(s));
+    }
     for (const std::string& s : sought) {
         const TextProbe probe(s);
-        for (const Text<20>& t : texts)
-            EXPECT_EQ(probe.matches(t), t == s) << "'" << s.substr(0, 24) << "' vs '" << t.view() << "'";
+        for (const Text<N>& t : texts)
+            EXPECT_EQ(probe.matches(t), t == s) << "Text<" << N << "> '" << s.substr(0, 24) << "' vs '" << t.view() << "'";
     }
-    // Fields shorter than the probe's word are compared in full.
-    const Text<5> short_field("yes");
-    EXPECT_TRUE(TextProbe("yes").matches(short_field));
-    EXPECT_FALSE(TextProbe("ye").matches(short_field));
+}
+
+TEST(TextProbe, AnswersAsEqualityDoesInFieldsOfEverySize) {
+    const std::string k20(20, 'k'), k40(40, 'k'), k80(80, 'k');
+    // Texts that differ in the first word, in a later one, only in the last byte, or in length.
+    const std::vector<std::string> stored{
+        "",         "a",          "r0_0",       "r0_1",      "player",   "players",  "abcdefg",
+        "abcdefgh", "abcdefgX",   "abcdefgh_1", k20,         k20.substr(0, 19) + "X", k40, k80,
+    };
+    std::vector<std::string> sought = stored;
+    for (const std::string s : {"r0_", "playe", "abcdefgh_2", "kkkkkkkkkkkkkkkkkkk"}) sought.emplace_back(s);
+    sought.push_back(k20 + "k");              // longer than a Text<20>: never equal to one
+    sought.push_back(std::string(256 + 4, 'r'));  // its length does not fit the length byte
+    sought.push_back(std::string("r0_0\0", 5));
+    expect_probe_answers_as_equality<5>(stored, sought);
+    expect_probe_answers_as_equality<10>(stored, sought);
+    expect_probe_answers_as_equality<20>(stored, sought);
+    expect_probe_answers_as_equality<40>(stored, sought);
+    expect_probe_answers_as_equality<80>(stored, sought);
 }
 
 TEST(TextProbe, LookupsFindTheLastMatchingRow) {
@@ -49,7 +58,7 @@ TEST(TextProbe, LookupsFindTheLastMatchingRow) {
     lib.roomcount = 4;
     lib.rooms[1].id = "hall";
     lib.rooms[2].id = "hall_long_name";
-    lib.rooms[3].id = with_stray_bytes("hall");
+    lib.rooms[3].id = with_stray_bytes<20>("hall");
     lib.rooms[4].id = "hall_long_nameX";
     lib.rooms[5].id = "hall";  // past the count: not a row
     EXPECT_EQ(find_room(game, "hall"), 3);
