@@ -311,12 +311,12 @@ SolveResult Search::run(const SolveOptions& options) {
         if (StateCodec::ending_of(stored) != Ending::playing) continue;
         parent_key.assign(stored.begin(), stored.end());
         // The working game holds the state last encoded: only what differs is written.
-        codec.restore(parent_key, key, work);
+        codec.restore(parent_key, work);
         work.state.score = scores_[id];
         const std::vector<PlayerAction> offered = offered_actions(work);
         for (std::size_t a = 0; a < offered.size(); ++a) {
             if (a > 0) {
-                codec.restore(parent_key, key, work);
+                codec.restore(parent_key, work);
                 work.state.score = scores_[id];
             }
             watch_.ending = Ending::playing;

@@ -159,19 +159,6 @@ void read_differences(Reader& in, Flag&& flag, TextDiff&& text) {
     }
 }
 
-// Where the differences of a key begin: past the fixed part that write_fixed reads.
-std::size_t fixed_length(std::span<const std::uint8_t> key) {
-    Reader in{key, 1};
-    in.number();
-    in.byte();
-    const auto place = static_cast<DialogPlace>(in.byte());
-    if (place == elsewhere) in.number();
-    if (place != closed) in.at += 2;
-    in.at += 2 * std::min<std::size_t>(in.byte(), 8);
-    in.at += std::min<std::size_t>(in.byte(), kDirections);
-    return in.at + 1;
-}
-
 // The bytes of a row that play may change: the key's fields of the row, with the unchanging
 // fields between them. Comparing only these, a word at a time, skips the ids, exits and
 // reserved bytes that made up most of each row.
@@ -478,61 +465,40 @@ void StateCodec::decode(std::span<const std::uint8_t> key, Game& game) {
                      [&](std::uint32_t n, std::uint32_t number) { put_text(game, n, number); });
 }
 
-namespace {
-
-// A key's differences from the start, read out.
-struct Differences {
-    std::vector<std::uint32_t> flags;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> texts;  // field, number
-
-    void read(Reader& in) {
-        flags.clear();
-        texts.clear();
-        read_differences(in, [&](std::uint32_t n) { flags.push_back(n); },
-                         [&](std::uint32_t n, std::uint32_t number) { texts.emplace_back(n, number); });
-    }
-};
-
-}  // namespace
-
-void StateCodec::restore(std::span<const std::uint8_t> key, std::span<const std::uint8_t> now, Game& game) {
-    thread_local Differences from, to;
-    Reader was{now, fixed_length(now)};
-    from.read(was);
+void StateCodec::restore(std::span<const std::uint8_t> key, Game& game) {
     std::size_t at = 0;
     write_fixed(key, game, at);
     room_number_ = Reader{key, 1}.number();
     mirror_.state.room = game.state.room;
-    Reader in{key, at};
-    to.read(in);
+    if (!std::equal(key.begin(), key.end(), restored_key_.begin(), restored_key_.end())) {
+        restored_key_.assign(key.begin(), key.end());
+        restored_flags_.assign(flag_differs_.size(), 0);
+        restored_texts_.assign(text_differs_.size(), 0);
+        restored_numbers_.clear();
+        Reader in{key, at};
+        read_differences(
+            in, [&](std::uint32_t n) { restored_flags_[n / 64] |= std::uint64_t{1} << (n % 64); },
+            [&](std::uint32_t n, std::uint32_t number) {
+                restored_texts_[n / 64] |= std::uint64_t{1} << (n % 64);
+                restored_numbers_.emplace_back(n, number);
+            });
+    }
 
-    // Both lists are in field order: a field in both is written only when its text differs;
-    // one only in `now` goes back to the start, one only in `key` takes the key's value.
-    std::size_t i = 0, j = 0;
-    while (i < from.flags.size() || j < to.flags.size()) {
-        if (j == to.flags.size() || (i < from.flags.size() && from.flags[i] < to.flags[j])) {
-            put_flag(game, from.flags[i++], false);
-        } else if (i == from.flags.size() || to.flags[j] < from.flags[i]) {
-            put_flag(game, to.flags[j++], true);
-        } else {
-            ++i;
-            ++j;
+    // The mirror's differences are those of the state the game holds: a flag is written where
+    // they and the key's disagree, a text goes back to the start where only the mirror's
+    // differs, and takes the key's number where that is not the mirror's.
+    for (std::size_t w = 0; w < flag_differs_.size(); ++w)
+        for (std::uint64_t toggle = flag_differs_[w] ^ restored_flags_[w]; toggle != 0; toggle &= toggle - 1) {
+            const auto n = static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(toggle)));
+            put_flag(game, n, (restored_flags_[w] >> (n % 64)) & 1);
         }
-    }
-    i = j = 0;
-    while (i < from.texts.size() || j < to.texts.size()) {
-        if (j == to.texts.size() || (i < from.texts.size() && from.texts[i].first < to.texts[j].first)) {
-            const std::uint32_t n = from.texts[i++].first;
+    for (std::size_t w = 0; w < text_differs_.size(); ++w)
+        for (std::uint64_t back = text_differs_[w] & ~restored_texts_[w]; back != 0; back &= back - 1) {
+            const auto n = static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(back)));
             put_text(game, n, start_numbers_[n]);
-        } else if (i == from.texts.size() || to.texts[j].first < from.texts[i].first) {
-            put_text(game, to.texts[j].first, to.texts[j].second);
-            ++j;
-        } else {
-            if (from.texts[i].second != to.texts[j].second) put_text(game, to.texts[j].first, to.texts[j].second);
-            ++i;
-            ++j;
         }
-    }
+    for (const auto& [n, number] : restored_numbers_)
+        if (numbers_[n] != number) put_text(game, n, number);
 }
 
 }  // namespace zorvanka::solve

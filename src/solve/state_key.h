@@ -51,9 +51,9 @@ public:
     void encode(const Game& game, Ending ending, std::vector<std::uint8_t>& out);
     // Writes the state of `key` onto `game`, which holds the same data as the start.
     void decode(std::span<const std::uint8_t> key, Game& game);
-    // Like decode, for a `game` that holds the state of `now` (decoded or just encoded): only
-    // the fields either key moved away from the start are written.
-    void restore(std::span<const std::uint8_t> key, std::span<const std::uint8_t> now, Game& game);
+    // Like decode, for a `game` that holds the state this codec last encoded, decoded or
+    // restored: only the fields that it or the key moved away from the start are written.
+    void restore(std::span<const std::uint8_t> key, Game& game);
     static Ending ending_of(std::span<const std::uint8_t> key) { return static_cast<Ending>(key[0]); }
 
 private:
@@ -84,6 +84,11 @@ private:
     // far fewer cache lines than comparing them with the mirror's whole rows.
     std::vector<unsigned char> packed_items_, packed_rooms_, packed_events_;
     std::vector<std::uint8_t> differences_;  // room for a key's differences at their longest
+    // The key last restored and its differences from the start (fields as bits, and the
+    // texts' numbers): the search restores the same key before each action it tries.
+    std::vector<std::uint8_t> restored_key_;
+    std::vector<std::uint64_t> restored_flags_, restored_texts_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> restored_numbers_;
     TextNumbers texts_;
     std::vector<Field> text_fields_;            // the changeable texts, in key order
     std::vector<Field> flag_fields_;            // the changeable flags, in key order

@@ -95,7 +95,7 @@ TEST(StateKey, RestoringAfterEachActionGivesBackTheStateAlongARandomWalk) {
             view.armed = false;
             codec.encode(game, ending, there);
             if (ending == Ending::playing) playing.push_back(there);
-            codec.restore(here, there, game);
+            codec.restore(here, game);
             ++restored;
             expect_same_state(before, game, step);
             codec.encode(game, Ending::playing, again);
@@ -104,7 +104,7 @@ TEST(StateKey, RestoringAfterEachActionGivesBackTheStateAlongARandomWalk) {
         if (playing.empty()) break;
         // On to one of the states reached, again by restore, and its game must be that state's.
         const std::vector<std::uint8_t> next = playing[random() % playing.size()];
-        codec.restore(next, here, game);
+        codec.restore(next, game);
         codec.encode(game, Ending::playing, again);
         EXPECT_EQ(again, next) << "step " << step;
         here = next;
