@@ -181,26 +181,64 @@ template <typename Row>
 constexpr std::size_t kPacked = Changeable<Row>::to - Changeable<Row>::from;
 
 // Whether the changeable bytes of `a` differ from `packed`.
+// ORs the changeable bytes of `a` XOR `packed` into `differ`, 32 bytes at a time: unrolled over
+// the span whose length is known here, the last block overlapping the one before.
+using Block = std::uint64_t __attribute__((vector_size(32)));
 template <typename Row>
-bool changed(const Row& a, const unsigned char* packed) {
-    // Sixteen bytes at a time, unrolled over the span whose length is known here, the last
-    // block overlapping the one before: a row costs a few dozen instructions, not a call.
-    using Block = std::uint64_t __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline void add_difference(Block& differ, const Row& a, const unsigned char* packed) {
     constexpr std::size_t from = Changeable<Row>::from, size = kPacked<Row>;
     static_assert(size >= sizeof(Block));
     constexpr std::size_t blocks = (size + sizeof(Block) - 1) / sizeof(Block);
     const auto* pa = reinterpret_cast<const unsigned char*>(&a) + from;
-    const unsigned char* pb = packed;
-    Block differ{};
 #pragma GCC unroll 16
     for (std::size_t k = 0; k < blocks; ++k) {
         const std::size_t at = k + 1 == blocks ? size - sizeof(Block) : k * sizeof(Block);
         Block wa, wb;
         std::memcpy(&wa, pa + at, sizeof(Block));
-        std::memcpy(&wb, pb + at, sizeof(Block));
+        std::memcpy(&wb, packed + at, sizeof(Block));
         differ |= wa ^ wb;
     }
-    return (differ[0] | differ[1]) != 0;
+}
+
+[[gnu::always_inline]] inline bool any(const Block& b) { return (b[0] | b[1] | b[2] | b[3]) != 0; }
+
+// Bit r - 1 for each of rows 1..count (at most 64) whose changeable bytes differ from the packed
+// copy. An action changes a row or two, so eight rows are compared together first. Built twice
+// where the compiler can, for processors with and without 32-byte vectors: this is the
+// solver's most frequent loop.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZORVANKA_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define ZORVANKA_VECTOR_CLONES
+#endif
+template <typename Row>
+[[gnu::always_inline]] inline std::uint64_t changed_rows(const Row* rows, const unsigned char* packed, int count) {
+    constexpr int kGroup = 8;
+    std::uint64_t rows_changed = 0;
+    for (int first = 1; first <= count; first += kGroup) {
+        const int last = std::min(count, first + kGroup - 1);
+        Block group{};
+        for (int r = first; r <= last; ++r) add_difference(group, rows[r], packed + kPacked<Row> * static_cast<std::size_t>(r));
+        if (!any(group)) continue;
+        for (int r = first; r <= last; ++r) {
+            Block row{};
+            add_difference(row, rows[r], packed + kPacked<Row> * static_cast<std::size_t>(r));
+            if (any(row)) rows_changed |= std::uint64_t{1} << (r - 1);
+        }
+    }
+    return rows_changed;
+}
+ZORVANKA_VECTOR_CLONES std::uint64_t changed_items(const Item* rows, const unsigned char* packed, int count) {
+    return changed_rows(rows, packed, count);
+}
+ZORVANKA_VECTOR_CLONES std::uint64_t changed_rooms(const Room* rows, const unsigned char* packed, int count) {
+    return changed_rows(rows, packed, count);
+}
+std::uint64_t changed_rows_of(const Table<Item, kMaxItems>& rows, const unsigned char* packed, int count) {
+    return changed_items(rows.data(), packed, count);
+}
+std::uint64_t changed_rows_of(const Table<Room, kMaxRooms>& rows, const unsigned char* packed, int count) {
+    return changed_rooms(rows.data(), packed, count);
 }
 
 template <typename Row>
@@ -303,12 +341,12 @@ namespace {
 template <typename Row, std::size_t N, typename F>
 void follow_rows(const std::array<Row, N>& rows, std::array<Row, N>& mirrored, std::vector<unsigned char>& packed,
                  int count, F&& follow) {
-    for (int row = 1; row <= count; ++row) {
-        unsigned char* was = &packed[kPacked<Row> * static_cast<std::size_t>(row)];
-        if (!changed(rows[row], was)) continue;
+    static_assert(N <= 65, "one bit per row");
+    for (std::uint64_t bits = changed_rows_of(rows, packed.data(), count); bits != 0; bits &= bits - 1) {
+        const int row = __builtin_ctzll(bits) + 1;
         follow(row);
         mirrored[row] = rows[row];
-        pack(rows[row], was);
+        pack(rows[row], &packed[kPacked<Row> * static_cast<std::size_t>(row)]);
     }
 }
 
