@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <queue>
 #include <tuple>
 #include <unordered_set>
@@ -150,9 +151,10 @@ std::uint64_t hash_bytes(std::span<const std::uint8_t> key) {
 // Every distinct key once, numbered in the order found (breadth first).
 class StateSet {
 public:
-    std::size_t size() const { return offsets_.size() - 1; }
+    std::size_t size() const { return starts_.size(); }
     std::span<const std::uint8_t> key(std::uint32_t id) const {
-        return {bytes_.data() + offsets_[id], static_cast<std::size_t>(offsets_[id + 1] - offsets_[id])};
+        const std::uint64_t start = starts_[id];
+        return {chunks_[start / kChunk].get() + start % kChunk, lengths_[id]};
     }
     // The key's number and whether it was new; a new key is refused (kNone) unless `may_add`.
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -167,8 +169,7 @@ public:
                 if (!may_add) return {kNone, false};
                 const auto id = static_cast<std::uint32_t>(size());
                 slots_[at] = tag | (id + 1);
-                bytes_.insert(bytes_.end(), key.begin(), key.end());
-                offsets_.push_back(bytes_.size());
+                store(key);
                 return {id, true};
             }
             if ((slot & 0xFFFFFFFF00000000ull) == tag) {
@@ -181,6 +182,21 @@ public:
     }
 
 private:
+    // Keys are stored in chunks that never move, so a growing set neither copies its keys nor
+    // touches fresh memory twice; a key never straddles two chunks.
+    static constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+    void store(std::span<const std::uint8_t> key) {
+        if (chunks_.empty() || used_ + key.size() > kChunk) {
+            // A key longer than a chunk (none is, at the codec's sizes) gets a chunk of its own.
+            chunks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(std::max(kChunk, key.size())));
+            used_ = 0;
+        }
+        std::memcpy(chunks_.back().get() + used_, key.data(), key.size());
+        starts_.push_back((chunks_.size() - 1) * kChunk + used_);
+        lengths_.push_back(static_cast<std::uint32_t>(key.size()));
+        used_ += key.size();
+    }
     void grow() {
         const std::size_t capacity = std::max<std::size_t>(1024, slots_.size() * 2);
         slots_.assign(capacity, 0);
@@ -192,8 +208,10 @@ private:
             slots_[at] = (h & 0xFFFFFFFF00000000ull) | (id + 1);
         }
     }
-    std::vector<std::uint8_t> bytes_;
-    std::vector<std::uint64_t> offsets_{0};
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+    std::size_t used_ = 0;  // bytes in use of the last chunk
+    std::vector<std::uint64_t> starts_;   // per key: chunk * kChunk + offset
+    std::vector<std::uint32_t> lengths_;  // per key
     std::vector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
 };
@@ -273,7 +291,6 @@ SolveResult Search::run(const SolveOptions& options) {
     Game& work = game_;
     ScriptContext ctx{work, frontend_, sound_, &watch_};
     std::vector<std::uint8_t> key;
-    std::vector<std::uint8_t> parent_key;
 
     codec.encode(work, Ending::playing, key);
     states_.insert(key);
@@ -309,14 +326,13 @@ SolveResult Search::run(const SolveOptions& options) {
         }
         const auto stored = states_.key(id);
         if (StateCodec::ending_of(stored) != Ending::playing) continue;
-        parent_key.assign(stored.begin(), stored.end());
         // The working game holds the state last encoded: only what differs is written.
-        codec.restore(parent_key, work);
+        codec.restore(stored, work);
         work.state.score = scores_[id];
         const std::vector<PlayerAction> offered = offered_actions(work);
         for (std::size_t a = 0; a < offered.size(); ++a) {
             if (a > 0) {
-                codec.restore(parent_key, work);
+                codec.restore(stored, work);
                 work.state.score = scores_[id];
             }
             watch_.ending = Ending::playing;
