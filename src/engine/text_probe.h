@@ -32,12 +32,12 @@ public:
         if constexpr (size < 8 || size > kBytes) {
             return t == text_;
         } else {
-            if (text_.size() > N) return false;
             const auto* bytes = reinterpret_cast<const unsigned char*>(&t);
-            // Only the words that hold the length and the text's bytes; the last may overlap the
-            // one before, which compares a few bytes twice.
+            if (((word(bytes) ^ word(want_.data())) & word(mask_.data())) != 0 || text_.size() > N) return false;
+            // Then only the words that hold the rest of the text's bytes; the last may overlap
+            // the one before, which compares a few bytes twice.
             const std::size_t used = text_.size() + 1;
-            for (std::size_t at = 0; at < used; at += 8) {
+            for (std::size_t at = 8; at < used; at += 8) {
                 const std::size_t from = at + 8 > size ? size - 8 : at;
                 if (((word(bytes + from) ^ word(want_.data() + from)) & word(mask_.data() + from)) != 0) return false;
             }

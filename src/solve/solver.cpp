@@ -15,6 +15,7 @@
 #include "engine/sound.h"
 #include "play/game_screen.h"
 #include "play/menus.h"
+#include "solve/large_buffers.h"
 #include "solve/state_key.h"
 
 namespace zorvanka::solve {
@@ -154,7 +155,7 @@ public:
     std::size_t size() const { return starts_.size(); }
     std::span<const std::uint8_t> key(std::uint32_t id) const {
         const std::uint64_t start = starts_[id];
-        return {chunks_[start / kChunk].get() + start % kChunk, lengths_[id]};
+        return {chunks_[start / kChunk].data() + start % kChunk, lengths_[id]};
     }
     // The key's number and whether it was new; a new key is refused (kNone) unless `may_add`.
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -184,15 +185,16 @@ public:
 private:
     // Keys are stored in chunks that never move, so a growing set neither copies its keys nor
     // touches fresh memory twice; a key never straddles two chunks.
-    static constexpr std::size_t kChunk = std::size_t{1} << 20;
+    static constexpr std::size_t kChunk = std::size_t{2} << 20;
 
     void store(std::span<const std::uint8_t> key) {
         if (chunks_.empty() || used_ + key.size() > kChunk) {
             // A key longer than a chunk (none is, at the codec's sizes) gets a chunk of its own.
-            chunks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(std::max(kChunk, key.size())));
+            chunks_.emplace_back().reserve(std::max(kChunk, key.size()));
             used_ = 0;
         }
-        std::memcpy(chunks_.back().get() + used_, key.data(), key.size());
+        // Within the chunk's capacity, so the bytes never move.
+        chunks_.back().insert(chunks_.back().end(), key.begin(), key.end());
         starts_.push_back((chunks_.size() - 1) * kChunk + used_);
         lengths_.push_back(static_cast<std::uint32_t>(key.size()));
         used_ += key.size();
@@ -208,11 +210,11 @@ private:
             slots_[at] = (h & 0xFFFFFFFF00000000ull) | (id + 1);
         }
     }
-    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+    std::vector<LargeVector<std::uint8_t>> chunks_;
     std::size_t used_ = 0;  // bytes in use of the last chunk
-    std::vector<std::uint64_t> starts_;   // per key: chunk * kChunk + offset
-    std::vector<std::uint32_t> lengths_;  // per key
-    std::vector<std::uint64_t> slots_;
+    LargeVector<std::uint64_t> starts_;   // per key: chunk * kChunk + offset
+    LargeVector<std::uint32_t> lengths_;  // per key
+    LargeVector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
 };
 
@@ -267,11 +269,11 @@ private:
     SolverFrontend frontend_;
     Watch watch_;
     StateSet states_;
-    std::vector<std::uint32_t> parents_;
-    std::vector<PlayerAction> actions_;
-    std::vector<std::int16_t> scores_;  // as the first way in left it; the score steers no rule
+    LargeVector<std::uint32_t> parents_;
+    LargeVector<PlayerAction> actions_;
+    LargeVector<std::int16_t> scores_;  // as the first way in left it; the score steers no rule
     bool probe_ = false;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;  // (from, to) of every action tried
+    LargeVector<std::pair<std::uint32_t, std::uint32_t>> edges_;  // (from, to) of every action tried
 };
 
 Path Search::path_to(std::uint32_t id, StateCodec& codec, Game& work) {
@@ -310,7 +312,7 @@ SolveResult Search::run(const SolveOptions& options) {
         bool operator<(const Queued& o) const { return std::tie(score, o.depth, o.id) < std::tie(o.score, depth, id); }
     };
     std::priority_queue<Queued> best;
-    std::vector<std::uint32_t> depths{0};
+    LargeVector<std::uint32_t> depths{0};
     if (probe_) best.push({work.state.score, 0, 0});
     std::uint32_t next = 0;
     bool won = false;
