@@ -1,11 +1,14 @@
 // The data-file reader: the whole file read at once, then split line by line into words.
 #include "engine/datafile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "engine/errors.h"
 
@@ -15,18 +18,31 @@ namespace {
 
 constexpr char kEndOfFile = 26;  // Ctrl-Z: nothing after it is read
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole file in one read of its size; false when it cannot be opened or read, or is a
+// folder.
 bool read_whole_file(const std::filesystem::path& path, std::string& out) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return false;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
-    return std::ferror(file.get()) == 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    if (ok) {
+        // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
+        out.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+        std::size_t got = 0;
+        for (;;) {
+            if (got == out.size()) out.resize(out.size() * 2);
+            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        out.resize(got);
+    }
+    ::close(fd);
+    return ok;
 }
 
 // What Notepad saves as "Unicode": a UTF-16 byte-order mark, or text whose every other byte is
@@ -35,6 +51,7 @@ bool read_whole_file(const std::filesystem::path& path, std::string& out) {
 bool looks_like_utf16(std::string_view content) {
     if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) return true;
     const std::string_view head = content.substr(0, 4096);
+    if (std::memchr(head.data(), '\0', head.size()) == nullptr) return false;  // nearly always
     const auto nuls = static_cast<std::size_t>(std::count(head.begin(), head.end(), '\0'));
     return !head.empty() && nuls * 4 >= head.size();
 }
@@ -48,8 +65,7 @@ bool is_comment_line(std::string_view line) {
 
 DataFileReader::DataFileReader(const std::filesystem::path& path, std::string display_name)
     : display_name_(std::move(display_name)) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec) || !read_whole_file(path, content_))
+    if (!read_whole_file(path, content_))
         throw DataFileError(display_name_, 0, "cannot open " + path.string());
     if (looks_like_utf16(content_))
         throw DataFileError(display_name_, 0, "UTF-16 text is not supported; save it as UTF-8 or Windows-1250");
@@ -91,16 +107,6 @@ bool DataFileReader::next_line() {
         words_[static_cast<std::size_t>(++wordcount_)] = std::string_view(w, static_cast<std::size_t>(p - w));
     }
     return true;
-}
-
-std::string_view DataFileReader::word(int n) const {
-    if (n < 1 || n > kMaxWords) return {};
-    return words_[static_cast<std::size_t>(n)].substr(0, kWordBytes);
-}
-
-std::string_view DataFileReader::whole_word(int n) const {
-    if (n < 1 || n > wordcount_) return {};
-    return words_[static_cast<std::size_t>(n)];
 }
 
 std::string DataFileReader::rest_of_line() const {

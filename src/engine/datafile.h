@@ -27,9 +27,15 @@ public:
     // Number of words of the current line; 0 for an empty or comment line.
     int wordcount() const { return wordcount_; }
     // Word slot n (1..20), cut to 30 bytes; slots above wordcount() keep words of earlier lines.
-    std::string_view word(int n) const;
+    std::string_view word(int n) const {
+        if (n < 1 || n > kMaxWords) return {};
+        return words_[static_cast<std::size_t>(n)].substr(0, kWordBytes);
+    }
     // Word n of the current line as written, before the cut to 30 bytes; empty past wordcount().
-    std::string_view whole_word(int n) const;
+    std::string_view whole_word(int n) const {
+        if (n < 1 || n > wordcount_) return {};
+        return words_[static_cast<std::size_t>(n)];
+    }
     // Word n of the current line only: empty when the line has fewer words. Loaders use this,
     // so that no value is ever taken from an earlier line.
     std::string_view arg(int n) const { return n <= wordcount_ ? word(n) : std::string_view{}; }

@@ -29,12 +29,36 @@ std::vector<std::string> entries_like(const fs::path& folder, std::string_view n
     return found;
 }
 
+// Every part a plain name: no empty part, no "." or "..", not absolute.
+bool plain_relative(std::string_view text) {
+    if (text.empty() || text.front() == '/') return false;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t slash = std::min(text.find('/', start), text.size());
+        const std::string_view part = text.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 GamePath find_game_path(const fs::path& folder, std::string_view relative, CaseTwins twins) {
     // Authors may write Windows separators in data files.
     std::string text(relative);
     std::replace(text.begin(), text.end(), '\\', '/');
+    // Nearly every name is there as written: then every part is, and one look finds it
+    // (walking part by part costs about fifteen times as much, and every load opens ten files).
+    if (twins == CaseTwins::skip && plain_relative(text)) {
+        GamePath result;
+        result.path = folder / text;
+        std::error_code ec;
+        if (std::filesystem::exists(result.path, ec)) {
+            result.found = true;
+            result.on_disk = std::move(text);
+            return result;
+        }
+    }
     const fs::path rel{text};
     GamePath result;
     if (text.empty() || rel.has_root_name() || rel.has_root_directory()) return result;

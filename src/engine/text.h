@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,9 @@ struct Text {
     // Keeps the first N bytes; the bytes after the text are zeroed so that saves are deterministic.
     void assign(std::string_view s) {
         length = static_cast<std::uint8_t>(s.size() < N ? s.size() : N);
-        bytes.fill('\0');
-        for (std::size_t i = 0; i < length; ++i) bytes[i] = s[i];
+        // Texts are copied by the thousand in every load; memmove also takes a text's own bytes.
+        if (length > 0) std::memmove(bytes.data(), s.data(), length);
+        std::memset(bytes.data() + length, 0, N - length);
     }
     Text& operator=(std::string_view s) { assign(s); return *this; }
     Text& operator=(const char* s) { assign(s); return *this; }
