@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/huge_heap.h"
 #include "cli/modules.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     options.open_sound = zorvanka::cli::open_sound_module;
     options.open_narrator = zorvanka::cli::open_narrator_module;
 #endif
-    if (!options.command.empty() || options.info != zorvanka::cli::Info::none) return zorvanka::cli::run(options);
+    if (!options.command.empty() || options.info != zorvanka::cli::Info::none) {
+        zorvanka::cli::heap_on_huge_page();
+        return zorvanka::cli::run(options);
+    }
 #ifdef ZORVANKA_GUI
     return zorvanka::cli::run_windows(argc, argv, options);
 #else

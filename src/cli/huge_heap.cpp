@@ -1,0 +1,48 @@
+// The terminal commands' heap on one transparent huge page, where the kernel offers them.
+#include "cli/huge_heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace zorvanka::cli {
+
+namespace {
+
+// Held for the whole run, never touched.
+void* filler = nullptr;
+
+}  // namespace
+
+// Every page a process touches first costs a fault; on some virtual machines one costs tens of
+// microseconds, and a command's heap of a few hundred kilobytes cost more than its work. Backed by
+// one 2 MiB page it costs one fault.
+void heap_on_huge_page() {
+    if (kSanitizerAllocator) return;
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    // Where the allocator's own adjustment ends up once a large block has come and gone (32 MiB
+    // mapped apart, twice that before the heap is trimmed), set from the start: the blocks below
+    // come from the heap, and a trim never cuts into the huge page.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // A block larger than any free one comes from the top of the heap, which grows for it; given
+    // back, it shows where the top begins.
+    char* const room = static_cast<char*>(std::malloc(2 * kHuge));
+    if (room == nullptr) return;
+    const auto top = reinterpret_cast<std::uintptr_t>(room);
+    const bool grown = reinterpret_cast<std::uintptr_t>(sbrk(0)) >= top + 2 * kHuge;
+    std::free(room);
+    if (!grown) return;  // not a heap that grows by sbrk
+    const std::uintptr_t aligned = (top + 4096 + kHuge - 1) & ~(kHuge - 1);
+    // A block that is never touched fills the heap up to just below the boundary (it costs address
+    // space only), so that the allocator's own headers stay off the huge page until it is marked.
+    filler = std::malloc(aligned - top - 2048);
+    if (filler == nullptr) return;
+    if (reinterpret_cast<std::uintptr_t>(filler) != top) return;  // it came from elsewhere: leave the heap be
+    madvise(reinterpret_cast<void*>(aligned), kHuge, MADV_HUGEPAGE);
+}
+
+}  // namespace zorvanka::cli

@@ -1,0 +1,60 @@
+// After the set-up, what a command allocates lies on one huge page where the kernel offers them.
+#include "cli/huge_heap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zorvanka::cli {
+namespace {
+
+long vmstat(const std::string& key) {
+    std::ifstream in("/proc/vmstat");
+    std::string name;
+    long value = 0;
+    while (in >> name >> value)
+        if (name == key) return value;
+    return -1;
+}
+
+// kB of the heap backed by huge pages (marking a part splits the heap into several mappings).
+long heap_huge_kb() {
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    bool heap = false;
+    long kb = 0;
+    while (std::getline(in, line)) {
+        if (line.substr(0, line.find(' ')).find('-') != std::string::npos)  // a mapping's first line
+            heap = line.ends_with(" [heap]");
+        else if (heap && line.starts_with("AnonHugePages:"))
+            kb += std::stol(line.substr(14));
+    }
+    return kb;
+}
+
+TEST(HugeHeap, TheBlocksACommandAllocatesLieOnAHugePage) {
+    if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator is left alone";
+    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::stringstream text;
+    text << mode.rdbuf();
+    if (text.str().empty() || text.str().find("[never]") != std::string::npos)
+        GTEST_SKIP() << "this kernel offers no transparent huge pages";
+    const long fallbacks = vmstat("thp_fault_fallback");
+    heap_on_huge_page();
+    // About what a walk of the demo allocates: a game and its text blocks, many small strings.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 600; ++i) {
+        blocks.push_back(std::make_unique<char[]>(i % 3 == 0 ? 1500 : 100));
+        std::memset(blocks.back().get(), 1, i % 3 == 0 ? 1500 : 100);
+    }
+    if (vmstat("thp_fault_fallback") > fallbacks) GTEST_SKIP() << "no huge page was free";
+    EXPECT_GE(heap_huge_kb(), 2048);
+}
+
+}  // namespace
+}  // namespace zorvanka::cli
