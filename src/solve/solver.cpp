@@ -7,6 +7,7 @@
 #include <memory>
 #include <queue>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <span>
 
@@ -33,6 +34,14 @@ struct Coverage {
     std::vector<bool> items_seen, items_carried, items_movable, rooms_entered, events_run;
     std::vector<std::string> room_text_noted;  // per room row, the text block last marked
 
+    // find_text_block's answer for each name, found once: the search shows texts millions of
+    // times, and the text blocks do not change while it runs.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> block_rows;
+
     explicit Coverage(const Game& game)
         : blocks(game.library.texty.names.size()),
           dialogs(kMaxDialogs + 1),
@@ -41,11 +50,16 @@ struct Coverage {
           items_movable(kMaxItems + 1),
           rooms_entered(kMaxRooms + 1),
           events_run(kMaxEvents + 1),
-          room_text_noted(kMaxRooms + 1) {}
+          room_text_noted(kMaxRooms + 1) {
+        const TextBlocks& t = game.library.texty;
+        const std::size_t count = std::min<std::size_t>(t.total, t.names.size());
+        for (std::size_t i = 0; i < count; ++i)  // a later block of the same name wins, as in the lookup
+            block_rows.insert_or_assign(t.names[i].str(), static_cast<int>(i));
+    }
 
-    void block(const Game& game, std::string_view name) {
-        const int i = find_text_block(game, name);
-        if (i >= 0 && static_cast<std::size_t>(i) < blocks.size()) blocks[i] = true;
+    void block(std::string_view name) {
+        const auto found = block_rows.find(name);
+        if (found != block_rows.end()) blocks[static_cast<std::size_t>(found->second)] = true;
     }
 };
 
@@ -55,8 +69,8 @@ public:
     explicit SolverFrontend(Coverage& coverage) : coverage_(coverage) {}
     bool armed = false;  // only the actions of the search end at the main menu
 
-    void show_message(const Game& game, std::string_view block, std::string_view) override {
-        coverage_.block(game, block);
+    void show_message(const Game&, std::string_view block, std::string_view) override {
+        coverage_.block(block);
     }
     void show_game_screen(Game&) override {}
     void close_game_screen(Game&) override {}
@@ -66,7 +80,7 @@ public:
             const Room& room = game.library.rooms[r];
             if (coverage_.room_text_noted[r] != room.text.view()) {
                 coverage_.room_text_noted[r] = room.text.str();
-                coverage_.block(game, room.text.view());
+                coverage_.block(room.text.view());
             }
         }
         for (int k = 1; k <= game.screen.spotcount; ++k)
@@ -80,11 +94,11 @@ public:
         const Dialog& dialog = game.library.dialogs[d];
         coverage_.dialogs[d] = true;
         if (game.screen.dlgline >= 1 && game.screen.dlgline <= kMaxDialogLines)
-            coverage_.block(game, dialog.txt[game.screen.dlgline].view());
+            coverage_.block(dialog.txt[game.screen.dlgline].view());
         // With one option the label shows the paging caption instead of the answer's.
         if (dialog.optcount >= 2)
             for (int k = 1; k <= std::min<int>(dialog.optcount, kMaxOptions); ++k)
-                coverage_.block(game, dialog.opts[k].text.view());
+                coverage_.block(dialog.opts[k].text.view());
     }
     void close_dialog(const Game&) override {}
     void free_icons() override {
@@ -464,8 +478,8 @@ void Search::find_never(const SolveOptions& options) {
         if (!coverage_.events_run[e]) report(events, e, "event " + quoted(lib.events[e].id.view()) + " never runs");
     }
     // The main menu shows the game's text and the author text.
-    coverage_.block(game_, lib.desc.view());
-    coverage_.block(game_, "autor");
+    coverage_.block(lib.desc.view());
+    coverage_.block("autor");
     for (std::size_t b = 0; b < coverage_.blocks.size(); ++b)
         if (!coverage_.blocks[b])
             report(texts, static_cast<int>(b), "text block " + quoted(lib.texty.names[b].view()) + " is never shown");
