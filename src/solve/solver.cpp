@@ -176,9 +176,10 @@ public:
     std::pair<std::uint32_t, bool> insert(std::span<const std::uint8_t> key, bool may_add = true) {
         if ((size() + 1) * 2 > slots_.size()) grow();
         const std::uint64_t h = hash_bytes(key);
-        // The hash's high half beside the number in each slot: most misses end without reading a key.
+        // The hash's high half beside the number in each slot: most misses end without reading a
+        // key. Its top bits pick the slot, so growing needs no key read again.
         const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
-        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+        for (std::size_t at = home(tag);; at = (at + 1) & mask_) {
             const std::uint64_t slot = slots_[at];
             if (slot == 0) {
                 if (!may_add) return {kNone, false};
@@ -213,15 +214,17 @@ private:
         lengths_.push_back(static_cast<std::uint32_t>(key.size()));
         used_ += key.size();
     }
+    std::size_t home(std::uint64_t tag) const { return static_cast<std::size_t>(tag >> (64 - bits_)); }
     void grow() {
-        const std::size_t capacity = std::max<std::size_t>(1024, slots_.size() * 2);
-        slots_.assign(capacity, 0);
-        mask_ = capacity - 1;
-        for (std::uint32_t id = 0; id < size(); ++id) {
-            const std::uint64_t h = hash_bytes(key(id));
-            std::size_t at = h & mask_;
+        const LargeVector<std::uint64_t> old = std::move(slots_);
+        bits_ = std::max(10, bits_ + 1);
+        slots_.assign(std::size_t{1} << bits_, 0);
+        mask_ = slots_.size() - 1;
+        for (const std::uint64_t slot : old) {
+            if (slot == 0) continue;
+            std::size_t at = home(slot & 0xFFFFFFFF00000000ull);
             while (slots_[at] != 0) at = (at + 1) & mask_;
-            slots_[at] = (h & 0xFFFFFFFF00000000ull) | (id + 1);
+            slots_[at] = slot;
         }
     }
     std::vector<LargeVector<std::uint8_t>> chunks_;
@@ -229,6 +232,7 @@ private:
     LargeVector<std::uint64_t> starts_;   // per key: chunk * kChunk + offset
     LargeVector<std::uint32_t> lengths_;  // per key
     LargeVector<std::uint64_t> slots_;
+    int bits_ = 0;  // slots_ holds 2^bits_ slots, at most 2^32
     std::size_t mask_ = 0;
 };
 
