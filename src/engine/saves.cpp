@@ -548,7 +548,16 @@ void write_settings(const Game& game) {
         static_cast<std::uint8_t>(s.fullscreen), static_cast<std::uint8_t>(s.intro),
         static_cast<std::uint8_t>(s.sfx), static_cast<std::uint8_t>(s.setscreen),
         static_cast<std::uint8_t>(s.staticicons)};
-    write_file_replacing(folder / "oxuclient.cfg", bytes, "the settings file");
+    // The same bytes are not written again: replacing a file costs a rename, which on some file
+    // systems waits for the disk, and `walk` scripts set the settings every run.
+    const fs::path file = folder / "oxuclient.cfg";
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, kSettingsBytes + 1> held{};
+    if (in.read(held.data(), held.size()).gcount() == static_cast<std::streamsize>(kSettingsBytes) &&
+        std::equal(bytes.begin(), bytes.end(), held.begin(),
+                   [](std::uint8_t b, char c) { return b == static_cast<std::uint8_t>(c); }))
+        return;
+    write_file_replacing(file, bytes, "the settings file");
 }
 
 }  // namespace zorvanka

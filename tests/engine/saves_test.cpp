@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -355,6 +357,30 @@ TEST_F(SettingsFile, WritesFiveBytesOfZeroOrOneAndReadsThemBack) {
     g.game.settings = {};
     write_settings(g.game);
     EXPECT_EQ(documents.read("Zorvanka/oxuclient.cfg"), std::string(5, '\0'));
+}
+
+// A file that already holds the bytes is left as it is; one that holds others, or more, is replaced.
+TEST_F(SettingsFile, TheSameSettingsAreNotWrittenAgain) {
+    const std::filesystem::path file = documents.path() / "Zorvanka/oxuclient.cfg";
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    struct Case {
+        std::string held;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {std::string("\x01\0\x01\0\x01", 5), false},
+        {std::string("\x01\0\x01\0\0", 5), true},
+        {std::string("\x01\0\x01\0\x01\x01", 6), true},
+        {std::string("\x01\0\x01\0", 4), true},
+    };
+    g.game.settings = {.fullscreen = true, .intro = false, .sfx = true, .setscreen = false, .staticicons = true};
+    for (const Case& c : cases) {
+        documents.write("Zorvanka/oxuclient.cfg", c.held);
+        std::filesystem::last_write_time(file, long_ago);
+        write_settings(g.game);
+        EXPECT_EQ(documents.read("Zorvanka/oxuclient.cfg"), std::string("\x01\0\x01\0\x01", 5)) << c.held.size();
+        EXPECT_EQ(std::filesystem::last_write_time(file) != long_ago, c.replaced) << c.held.size();
+    }
 }
 
 TEST_F(SettingsFile, AWriteThatCannotBeDoneRaisesSaveError) {
