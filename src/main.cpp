@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         return zorvanka::cli::run(options);
     }
 #ifdef ZORVANKA_GUI
+    zorvanka::cli::heap_on_huge_page();
     return zorvanka::cli::run_windows(argc, argv, options);
 #else
     std::fprintf(stderr, "zorvanka: this build has no windows; try `zorvanka play`\n");

@@ -1,4 +1,4 @@
-// The terminal commands' heap on one transparent huge page, where the kernel offers them.
+// The first 2 MiB of the heap on one transparent huge page, where the kernel offers them.
 #pragma once
 
 namespace zorvanka::cli {
@@ -16,7 +16,8 @@ inline constexpr bool kSanitizerAllocator = false;
 inline constexpr bool kSanitizerAllocator = false;
 #endif
 
-// Called once, before the command does its work. Does nothing where huge pages are not offered.
+// Called once, before a command or the windows start their work. Does nothing where huge pages
+// are not offered.
 void heap_on_huge_page();
 
 }  // namespace zorvanka::cli

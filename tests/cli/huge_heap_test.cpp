@@ -1,4 +1,4 @@
-// After the set-up, what a command allocates lies on one huge page where the kernel offers them.
+// After the set-up, what the process allocates first lies on one huge page where the kernel offers them.
 #include "cli/huge_heap.h"
 
 #include <gtest/gtest.h>
