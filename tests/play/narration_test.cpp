@@ -8,28 +8,16 @@
 #include "play/dialog.h"
 #include "play/popup.h"
 #include "play_game.h"
+#include "support/recording.h"
 
 namespace zorvanka::play {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::PlayGame;
+using testing::RecordingNarrator;
 
 using Said = std::vector<std::string>;
-
-// Notes each request as "now: TEXT" (interrupting), "then: TEXT" (after the one before) or "stop".
-class RecordingNarrator final : public Narrator {
-public:
-    explicit RecordingNarrator(Said& said) : said_(said) {}
-    void say(std::string_view text, Turn turn) override {
-        said_.push_back((turn == Turn::interrupt ? "now: " : "then: ") + std::string(text));
-    }
-    void stop() override { said_.push_back("stop"); }
-    bool speaking() const override { return false; }
-
-private:
-    Said& said_;
-};
 
 // A play game whose view is narrated, on a clock the test moves: each action runs at once, and
 // the player takes two seconds over every message window.

@@ -28,17 +28,10 @@ const std::filesystem::path kSource = ZORVANKA_SOURCE_DIR;
 
 // The demo with its own empty documents and configuration, intro off.
 struct DemoProgram {
-    TempFolder documents;
-    TempFolder config;
-    ScopedEnv documents_env{"ZORVANKA_DOCUMENTS", documents.path().string()};
-    ScopedEnv config_env{"XDG_CONFIG_HOME", config.path().string()};
-    std::unique_ptr<screens::Program> program;
+    UserFolders user;
+    std::unique_ptr<screens::Program> program =
+        std::make_unique<screens::Program>(kSource / "games/demo", screens::SoundFactory{});
 
-    DemoProgram() {
-        const char flags[5] = {0, 0, 1, 0, 0};
-        documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
-        program = std::make_unique<screens::Program>(kSource / "games/demo", screens::SoundFactory{});
-    }
     screens::GameScreen& start() {
         QTest::mouseClick(program->main_menu().new_game_button(), Qt::LeftButton);
         return program->game_screen();
@@ -192,9 +185,7 @@ private slots:
         screen.walk(1);
         screen.walk(4);
         const Game& game = demo.program->game();
-        int marta = 0;
-        for (int k = 1; k <= game.screen.spotcount; ++k)
-            if (play::strip_entry_id(game, k) == "marta") marta = k;
+        const int marta = strip_slot(game, "marta");
         QVERIFY(marta != 0);
         QCOMPARE(name_of(screen.thing_entry(marta)), QStringLiteral("Old Marta"));
         QVERIFY(screen.open_thing(marta));
@@ -230,10 +221,8 @@ private slots:
         ModalCloser closer;
         screen.walk(1);
         screen.walk(4);
-        int lantern = 0;
         const Game& game = demo.program->game();
-        for (int k = 1; k <= game.screen.spotcount; ++k)
-            if (play::strip_entry_id(game, k) == "lantern") lantern = k;
+        const int lantern = strip_slot(game, "lantern");
         QVERIFY(screen.open_thing(lantern));
         demo.program->session().item_popup->take_or_talk_button()->click();
         screen.backpack_button()->click();

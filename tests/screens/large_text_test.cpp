@@ -57,8 +57,7 @@ QString rows_text(const screens::TextLayout& layout) {
 
 void open_guard_conversation(ScreenGame& g) {
     screens::GameScreen& screen = g.program->game_screen();
-    for (int k = 1; k <= g.game().screen.spotcount; ++k)
-        if (play::strip_entry_id(g.game(), k) == "guard") QVERIFY(screen.open_thing(k));
+    QVERIFY(screen.open_thing(strip_slot(g.game(), "guard")));
     g.session().item_popup->take_or_talk_button()->click();
 }
 

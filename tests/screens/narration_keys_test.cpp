@@ -22,19 +22,6 @@ namespace {
 
 using Said = std::vector<std::string>;
 
-class RecordingNarrator final : public Narrator {
-public:
-    explicit RecordingNarrator(Said& said) : said_(said) {}
-    void say(std::string_view text, Turn turn) override {
-        said_.push_back((turn == Turn::interrupt ? "now: " : "then: ") + std::string(text));
-    }
-    void stop() override { said_.push_back("stop"); }
-    bool speaking() const override { return false; }
-
-private:
-    Said& said_;
-};
-
 // The fixture game's windows again, now with a narrator factory that notes the voice asked for.
 struct NarratedScreens {
     explicit NarratedScreens(bool narration_configured = false, const QString& voice = {}) {

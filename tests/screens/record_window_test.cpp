@@ -84,13 +84,8 @@ class RecordWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void clicks_are_written_as_the_terminal_recorder_writes_them_and_walk_passes() {
-        TempFolder documents;
-        TempFolder config;
-        ScopedEnv documents_env("ZORVANKA_DOCUMENTS", documents.path().string());
-        ScopedEnv config_env("XDG_CONFIG_HOME", config.path().string());
-        const char flags[5] = {0, 0, 1, 0, 0};  // intro off, sound on
-        documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
-        const std::filesystem::path script = documents.path() / "session.walk";
+        UserFolders user;  // intro off, sound on
+        const std::filesystem::path script = user.documents.path() / "session.walk";
         {
             screens::Program program(kSource / "games/demo", {}, {}, screens::StartUp::all_at_once, {}, script);
             ModalCloser closer;
@@ -143,16 +138,13 @@ private slots:
     }
 
     void a_script_that_cannot_be_written_leaves_the_game_playable() {
-        TempFolder documents;
-        TempFolder config;
-        ScopedEnv documents_env("ZORVANKA_DOCUMENTS", documents.path().string());
-        ScopedEnv config_env("XDG_CONFIG_HOME", config.path().string());
+        UserFolders user;
         screens::Program program(kSource / "games/demo", {}, {}, screens::StartUp::all_at_once, {},
-                                 documents.path() / "no-such-folder" / "s.walk");
+                                 user.documents.path() / "no-such-folder" / "s.walk");
         ModalCloser closer;
         QTest::mouseClick(program.main_menu().new_game_button(), Qt::LeftButton);
         QVERIFY(program.game_screen().isVisible());
-        QVERIFY(!std::filesystem::exists(documents.path() / "no-such-folder"));
+        QVERIFY(!std::filesystem::exists(user.documents.path() / "no-such-folder"));
     }
 };
 

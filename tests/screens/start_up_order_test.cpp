@@ -19,15 +19,8 @@ namespace {
 // The fixture game started one way or the other; the sound's journal begins with the device's
 // opening, so its place among the calls shows.
 struct Start {
-    Start(StartUp how, Journal& journal, std::initializer_list<std::pair<std::string, std::string>> changes = {})
-        : documents_env("ZORVANKA_DOCUMENTS", documents.path().string()),
-          config_env("XDG_CONFIG_HOME", config.path().string()) {
-        auto files = screen_game_files();
-        for (const auto& [name, content] : changes) files[name] = content;
-        for (const auto& [name, content] : files) folder.write(name, content);
-        write_screen_game_pictures(folder);
-        const char flags[5] = {0, 0, 1, 0, 0};  // windowed, no intro, sound on
-        documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
+    Start(StartUp how, Journal& journal, std::initializer_list<std::pair<std::string, std::string>> changes = {}) {
+        write_screen_game(folder, changes);
         program = std::make_unique<screens::Program>(
             folder.path(),
             [&journal](const Settings&, std::string*) {
@@ -49,11 +42,8 @@ struct Start {
                !s.settings_window && !s.dialog_window && !s.keyboard;
     }
 
+    UserFolders user;  // windowed, no intro, sound on
     TempFolder folder;
-    TempFolder documents;
-    ScopedEnv documents_env;
-    TempFolder config;
-    ScopedEnv config_env;
     std::unique_ptr<screens::Program> program;
 };
 

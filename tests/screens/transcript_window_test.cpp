@@ -35,14 +35,9 @@ class TranscriptWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void a_windowed_session_writes_what_the_terminal_writes() {
-        TempFolder documents;
-        TempFolder config;
-        ScopedEnv documents_env("ZORVANKA_DOCUMENTS", documents.path().string());
-        ScopedEnv config_env("XDG_CONFIG_HOME", config.path().string());
         // The terminal session starts with `set intro off`: the same settings file here.
-        const char flags[5] = {0, 0, 1, 0, 0};
-        documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
-        const std::filesystem::path transcript = documents.path() / "t.txt";
+        UserFolders user;  // intro off, sound on
+        const std::filesystem::path transcript = user.documents.path() / "t.txt";
         {
             screens::Program program(kSource / "games/demo", {}, transcript);
             ModalCloser closer;
@@ -83,15 +78,12 @@ private slots:
     }
 
     void a_transcript_that_cannot_be_written_leaves_the_game_playable() {
-        TempFolder documents;
-        TempFolder config;
-        ScopedEnv documents_env("ZORVANKA_DOCUMENTS", documents.path().string());
-        ScopedEnv config_env("XDG_CONFIG_HOME", config.path().string());
-        screens::Program program(kSource / "games/demo", {}, documents.path() / "no-such-folder" / "t.txt");
+        UserFolders user;
+        screens::Program program(kSource / "games/demo", {}, user.documents.path() / "no-such-folder" / "t.txt");
         ModalCloser closer;
         QTest::mouseClick(program.main_menu().new_game_button(), Qt::LeftButton);
         QVERIFY(program.game_screen().isVisible());
-        QVERIFY(!std::filesystem::exists(documents.path() / "no-such-folder"));
+        QVERIFY(!std::filesystem::exists(user.documents.path() / "no-such-folder"));
     }
 };
 

@@ -1,4 +1,5 @@
-// A Frontend and a Sound that record every call, in order, as short lines a test can compare.
+// A Frontend, a Sound and a Narrator that record every call, in order, as short lines a test can
+// compare.
 #pragma once
 
 #include <functional>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/frontend.h"
+#include "engine/narrator.h"
 #include "engine/sound.h"
 
 namespace zorvanka::testing {
@@ -77,6 +79,20 @@ public:
 private:
     Journal& journal_;
     std::uint8_t count_ = 0;
+};
+
+// Notes each request as "now: TEXT" (interrupting), "then: TEXT" (after the one before) or "stop".
+class RecordingNarrator final : public Narrator {
+public:
+    explicit RecordingNarrator(std::vector<std::string>& said) : said_(said) {}
+    void say(std::string_view text, Turn turn) override {
+        said_.push_back((turn == Turn::interrupt ? "now: " : "then: ") + std::string(text));
+    }
+    void stop() override { said_.push_back("stop"); }
+    bool speaking() const override { return false; }
+
+private:
+    std::vector<std::string>& said_;
 };
 
 }  // namespace zorvanka::testing

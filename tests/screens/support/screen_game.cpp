@@ -115,15 +115,23 @@ void write_screen_game_pictures(const TempFolder& folder) {
     write_window_pictures(folder);
 }
 
-ScreenGame::ScreenGame(std::initializer_list<std::pair<std::string, std::string>> changes, ClientSettings settings)
+UserFolders::UserFolders(ClientSettings settings)
     : documents_env("ZORVANKA_DOCUMENTS", documents.path().string()),
       config_env("XDG_CONFIG_HOME", config.path().string()) {
+    const char flags[5] = {settings.fullscreen, settings.intro, settings.sfx, false, settings.staticicons};
+    documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
+}
+
+void write_screen_game(const TempFolder& folder, std::initializer_list<std::pair<std::string, std::string>> changes) {
     auto files = screen_game_files();
     for (const auto& [name, content] : changes) files[name] = content;
     for (const auto& [name, content] : files) folder.write(name, content);
     write_screen_game_pictures(folder);
-    const char flags[5] = {settings.fullscreen, settings.intro, settings.sfx, false, settings.staticicons};
-    documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
+}
+
+ScreenGame::ScreenGame(std::initializer_list<std::pair<std::string, std::string>> changes, ClientSettings settings)
+    : UserFolders(settings) {
+    write_screen_game(folder, changes);
     program = std::make_unique<screens::Program>(
         folder.path(), [this](const Settings&, std::string*) { return std::make_unique<RecordingSound>(journal); });
 }
@@ -171,10 +179,15 @@ void key(QWidget* window, int k, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window, static_cast<Qt::Key>(k), modifiers);
 }
 
-int strip_key(const Game& game, std::string_view id) {
+int strip_slot(const Game& game, std::string_view id) {
     for (int k = 1; k <= game.screen.spotcount; ++k)
-        if (play::strip_entry_id(game, k) == id) return Qt::Key_0 + k;
+        if (play::strip_entry_id(game, k) == id) return k;
     return 0;
+}
+
+int strip_key(const Game& game, std::string_view id) {
+    const int k = strip_slot(game, id);
+    return k == 0 ? 0 : Qt::Key_0 + k;
 }
 
 }  // namespace zorvanka::testing

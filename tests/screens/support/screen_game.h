@@ -65,18 +65,28 @@ struct ClientSettings {
     }
 };
 
+// Fresh documents and configuration folders in place of the user's, for the object's lifetime,
+// with the settings file written: every other preference at its default.
+struct UserFolders {
+    explicit UserFolders(ClientSettings settings = {});
+
+    TempFolder documents;
+    ScopedEnv documents_env;
+    TempFolder config;  // the user's configuration folder, empty
+    ScopedEnv config_env;
+};
+
+// The fixture game's data files, with `changes` replacing or adding files, and its pictures.
+void write_screen_game(const TempFolder& folder, std::initializer_list<std::pair<std::string, std::string>> changes = {});
+
 // The whole program on a fixture game: the nine windows, a recording sound.
-class ScreenGame {
+class ScreenGame : public UserFolders {
 public:
     explicit ScreenGame(std::initializer_list<std::pair<std::string, std::string>> changes = {},
                         ClientSettings settings = {});
     ~ScreenGame();
 
     TempFolder folder;
-    TempFolder documents;
-    ScopedEnv documents_env;
-    TempFolder config;  // the user's configuration folder, empty: every preference at its default
-    ScopedEnv config_env;
     Journal journal;
     std::unique_ptr<screens::Program> program;
 
@@ -108,6 +118,8 @@ private:
 
 // A key pressed on a window, as a player types it.
 void key(QWidget* window, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The items-strip slot (1..8) showing thing `id`; 0 when none shows it.
+int strip_slot(const Game& game, std::string_view id);
 // The number key that picks the items-strip entry showing thing `id`; 0 when none shows it.
 int strip_key(const Game& game, std::string_view id);
 
