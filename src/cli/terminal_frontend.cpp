@@ -7,6 +7,7 @@
 #include "play/dialog.h"
 #include "play/game_screen.h"
 #include "play/map.h"
+#include "play/shown_text.h"
 
 namespace zorvanka::cli {
 
@@ -33,8 +34,7 @@ void TerminalFrontend::show_message(const Game& game, std::string_view block, st
     message_shown_ = true;
     if (!score_line.empty()) game_ended_ = true;
     out_ << "  +--\n";
-    for (const std::string& line : block_lines(game, block)) out_ << "  | " << line << '\n';
-    if (!score_line.empty()) out_ << "  | " << display_text(score_line) << '\n';
+    for (const std::string& line : play::message_lines(game, block, score_line)) out_ << "  | " << line << '\n';
     out_ << "  +-- [" << display_text(msg(game, 36)) << "]\n";
 }
 
@@ -55,10 +55,9 @@ void TerminalFrontend::show_room(const Game& game) {
     if (r == 0) {
         out_ << "== ==\n";
     } else {
-        const Room& room = game.library.rooms[r];
-        out_ << "== " << display_text(room.name.view()) << " ==\n";
-        if (!game.switches.notext)
-            for (const std::string& line : block_lines(game, room.text.view())) out_ << line << '\n';
+        const play::RoomText room = play::room_text(game, r);
+        out_ << "== " << room.name << " ==\n";
+        for (const std::string& line : room.lines) out_ << line << '\n';
     }
     out_ << display_text(msg(game, 6)) << ": " << listed(names_of_strip(game), "nothing") << '\n';
     std::string exits;

@@ -59,38 +59,25 @@ void NarratorFrontend::narrate(std::string text) {
 
 void NarratorFrontend::show_message(const Game& game, std::string_view block, std::string_view score_line) {
     // Read as the window opens: the window waits for the player, the reading does not.
-    std::vector<std::string> lines = block_lines(game, block);
-    if (!score_line.empty()) lines.push_back(display_text(score_line));
-    narrate(reading_text({}, lines));
+    narrate(reading_text({}, message_lines(game, block, score_line)));
     next().show_message(game, block, score_line);
 }
 
 void NarratorFrontend::show_game_screen(Game& game) {
-    last_room_.clear();
-    last_status_.clear();
+    news_.start_afresh();
     next().show_game_screen(game);
 }
 
 void NarratorFrontend::show_room(const Game& game) {
-    // Redrawing the room the player is in (after examining, taking) reads nothing again.
-    const std::string id = game.state.room.str();
-    if (id != last_room_) {
-        last_room_ = id;
-        const int r = find_room(game, game.state.room.view());
-        if (r != 0) {
-            const Room& room = game.library.rooms[static_cast<std::size_t>(r)];
-            const std::vector<std::string> lines =
-                game.switches.notext ? std::vector<std::string>{} : block_lines(game, room.text.view());
-            narrate(reading_text(display_text(room.name.view()), lines));
-        }
+    if (const std::optional<int> r = news_.room_entered(game); r && *r != 0) {
+        const RoomText room = room_text(game, *r);
+        narrate(reading_text(room.name, room.lines));
     }
     next().show_room(game);
 }
 
 void NarratorFrontend::show_status(const Game& game) {
-    const std::string status = display_text(game.state.status.view());
-    if (status != last_status_) narrate(status);
-    last_status_ = status;
+    if (std::optional<std::string> status = news_.status_changed(game)) narrate(std::move(*status));
     next().show_status(game);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forwarding_frontend.h"
+#include "shown_text.h"
 #include "engine/narrator.h"
 
 namespace zorvanka::play {
@@ -56,8 +57,7 @@ private:
     std::vector<std::string> last_;  // the texts of the last narration
     std::chrono::steady_clock::time_point last_at_{};
     bool shown_any_ = false;
-    std::string last_room_;    // the room the last room text named; empty after a new screen
-    std::string last_status_;  // a status line is read when it changes
+    TextNews news_;
 };
 
 // Lines of shown text as one text to read: a line break between lines, an empty line between

@@ -17,4 +17,31 @@ std::vector<std::string> block_lines(const Game& game, std::string_view block) {
     return lines;
 }
 
+std::vector<std::string> message_lines(const Game& game, std::string_view block, std::string_view score_line) {
+    std::vector<std::string> lines = block_lines(game, block);
+    if (!score_line.empty()) lines.push_back(display_text(score_line));
+    return lines;
+}
+
+RoomText room_text(const Game& game, int row) {
+    if (row == 0) return {};
+    const Room& room = game.library.rooms[static_cast<std::size_t>(row)];
+    return {display_text(room.name.view()),
+            game.switches.notext ? std::vector<std::string>{} : block_lines(game, room.text.view())};
+}
+
+std::optional<int> TextNews::room_entered(const Game& game) {
+    std::string id = game.state.room.str();
+    if (id == room_) return std::nullopt;
+    room_ = std::move(id);
+    return find_room(game, game.state.room.view());
+}
+
+std::optional<std::string> TextNews::status_changed(const Game& game) {
+    std::string status = display_text(game.state.status.view());
+    if (status == status_) return std::nullopt;
+    status_ = status;
+    return status;
+}
+
 }  // namespace zorvanka::play

@@ -34,37 +34,29 @@ void TranscriptFrontend::body(const std::vector<std::string>& lines) {
 void TranscriptFrontend::show_message(const Game& game, std::string_view block, std::string_view score_line) {
     // Written before the window opens: the reader sees the text before what the player did next.
     entry("message", {});
-    std::vector<std::string> lines = block_lines(game, block);
-    if (!score_line.empty()) lines.push_back(display_text(score_line));
-    body(lines);
+    body(message_lines(game, block, score_line));
     next().show_message(game, block, score_line);
 }
 
 void TranscriptFrontend::show_game_screen(Game& game) {
-    last_room_.clear();
-    last_status_.clear();
+    news_.start_afresh();
     next().show_game_screen(game);
 }
 
 void TranscriptFrontend::show_room(const Game& game) {
-    const std::string id = game.state.room.str();
-    if (id != last_room_) {
-        last_room_ = id;
-        const int r = find_room(game, game.state.room.view());
-        const Room& room = game.library.rooms[static_cast<std::size_t>(r)];
-        entry("room", r == 0 ? std::string_view{} : display_text(room.name.view()));
-        body(r == 0 || game.switches.notext ? std::vector<std::string>{} : block_lines(game, room.text.view()));
+    if (const std::optional<int> r = news_.room_entered(game)) {
+        const RoomText room = room_text(game, *r);
+        entry("room", room.name);
+        body(room.lines);
     }
     next().show_room(game);
 }
 
 void TranscriptFrontend::show_status(const Game& game) {
-    const std::string status = display_text(game.state.status.view());
-    if (!status.empty() && status != last_status_) {
-        entry("status", status);
+    if (const std::optional<std::string> status = news_.status_changed(game); status && !status->empty()) {
+        entry("status", *status);
         out_.flush();
     }
-    last_status_ = status;
     next().show_status(game);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forwarding_frontend.h"
+#include "shown_text.h"
 
 namespace zorvanka::play {
 
@@ -37,8 +38,7 @@ private:
 
     std::ostream& out_;
     Clock clock_;
-    std::string last_room_;    // the room the last room entry named; empty after a new screen
-    std::string last_status_;  // a status line is written when it changes
+    TextNews news_;
 };
 
 }  // namespace zorvanka::play
