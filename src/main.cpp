@@ -22,11 +22,12 @@ int main(int argc, char** argv) {
     options.open_narrator = zorvanka::cli::open_narrator_module;
 #endif
     if (!options.command.empty() || options.info != zorvanka::cli::Info::none) {
-        zorvanka::cli::heap_on_huge_page();
+        zorvanka::cli::heap_on_huge_page(1);
         return zorvanka::cli::run(options);
     }
 #ifdef ZORVANKA_GUI
-    zorvanka::cli::heap_on_huge_page();
+    // A second page holds the main menu's backing store, where the window system draws in our heap.
+    zorvanka::cli::heap_on_huge_page(2);
     return zorvanka::cli::run_windows(argc, argv, options);
 #else
     std::fprintf(stderr, "zorvanka: this build has no windows; try `zorvanka play`\n");

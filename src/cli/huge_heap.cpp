@@ -1,4 +1,4 @@
-// The first 2 MiB of the heap on one transparent huge page, where the kernel offers them.
+// The first megabytes of the heap on transparent huge pages, where the kernel offers them.
 #include "cli/huge_heap.h"
 
 #include <malloc.h>
@@ -20,7 +20,7 @@ void* filler = nullptr;
 // Every page a process touches first costs a fault; on some virtual machines one costs tens of
 // microseconds, and a command's heap of a few hundred kilobytes cost more than its work (the
 // windows' start took 500 faults fewer). Backed by one 2 MiB page it costs one fault.
-void heap_on_huge_page() {
+void heap_on_huge_page(int pages) {
     if (kSanitizerAllocator) return;
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
     // Where the allocator's own adjustment ends up once a large block has come and gone (32 MiB
@@ -30,10 +30,11 @@ void heap_on_huge_page() {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // A block larger than any free one comes from the top of the heap, which grows for it; given
     // back, it shows where the top begins.
-    char* const room = static_cast<char*>(std::malloc(2 * kHuge));
+    const std::uintptr_t span = kHuge * static_cast<std::uintptr_t>(pages);
+    char* const room = static_cast<char*>(std::malloc(span + kHuge));
     if (room == nullptr) return;
     const auto top = reinterpret_cast<std::uintptr_t>(room);
-    const bool grown = reinterpret_cast<std::uintptr_t>(sbrk(0)) >= top + 2 * kHuge;
+    const bool grown = reinterpret_cast<std::uintptr_t>(sbrk(0)) >= top + span + kHuge;
     std::free(room);
     if (!grown) return;  // not a heap that grows by sbrk
     const std::uintptr_t aligned = (top + 4096 + kHuge - 1) & ~(kHuge - 1);
@@ -42,7 +43,7 @@ void heap_on_huge_page() {
     filler = std::malloc(aligned - top - 2048);
     if (filler == nullptr) return;
     if (reinterpret_cast<std::uintptr_t>(filler) != top) return;  // it came from elsewhere: leave the heap be
-    madvise(reinterpret_cast<void*>(aligned), kHuge, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(aligned), span, MADV_HUGEPAGE);
 }
 
 }  // namespace zorvanka::cli

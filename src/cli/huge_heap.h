@@ -1,4 +1,4 @@
-// The first 2 MiB of the heap on one transparent huge page, where the kernel offers them.
+// The first megabytes of the heap on transparent huge pages, where the kernel offers them.
 #pragma once
 
 namespace zorvanka::cli {
@@ -16,8 +16,8 @@ inline constexpr bool kSanitizerAllocator = false;
 inline constexpr bool kSanitizerAllocator = false;
 #endif
 
-// Called once, before a command or the windows start their work. Does nothing where huge pages
-// are not offered.
-void heap_on_huge_page();
+// Called once, before a command or the windows start their work, with the number of 2 MiB pages
+// to mark. Does nothing where huge pages are not offered.
+void heap_on_huge_page(int pages);
 
 }  // namespace zorvanka::cli

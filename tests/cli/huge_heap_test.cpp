@@ -1,4 +1,4 @@
-// After the set-up, what the process allocates first lies on one huge page where the kernel offers them.
+// After the set-up, what the process allocates first lies on huge pages where the kernel offers them.
 #include "cli/huge_heap.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ long heap_huge_kb() {
     return kb;
 }
 
-TEST(HugeHeap, TheBlocksACommandAllocatesLieOnAHugePage) {
+TEST(HugeHeap, WhatTheProcessAllocatesFirstLiesOnHugePages) {
     if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator is left alone";
     std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
     std::stringstream text;
@@ -45,15 +45,20 @@ TEST(HugeHeap, TheBlocksACommandAllocatesLieOnAHugePage) {
     if (text.str().empty() || text.str().find("[never]") != std::string::npos)
         GTEST_SKIP() << "this kernel offers no transparent huge pages";
     const long fallbacks = vmstat("thp_fault_fallback");
-    heap_on_huge_page();
+    heap_on_huge_page(2);
     // About what a walk of the demo allocates: a game and its text blocks, many small strings.
     std::vector<std::unique_ptr<char[]>> blocks;
-    for (int i = 0; i < 600; ++i) {
-        blocks.push_back(std::make_unique<char[]>(i % 3 == 0 ? 1500 : 100));
-        std::memset(blocks.back().get(), 1, i % 3 == 0 ? 1500 : 100);
-    }
+    const auto allocate = [&](std::size_t size) {
+        blocks.push_back(std::make_unique<char[]>(size));
+        std::memset(blocks.back().get(), 1, size);
+    };
+    for (int i = 0; i < 600; ++i) allocate(i % 3 == 0 ? 1500 : 100);
     if (vmstat("thp_fault_fallback") > fallbacks) GTEST_SKIP() << "no huge page was free";
     EXPECT_GE(heap_huge_kb(), 2048);
+    // Then what the windows allocate next: the main menu's backing store, 751 x 681 x 4 bytes.
+    allocate(751 * 681 * 4);
+    if (vmstat("thp_fault_fallback") > fallbacks) GTEST_SKIP() << "no second huge page was free";
+    EXPECT_GE(heap_huge_kb(), 4096);
 }
 
 }  // namespace
