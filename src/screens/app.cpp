@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -223,6 +225,9 @@ int run_app(int argc, char** argv, const std::filesystem::path& game_folder, con
     }
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // Qt fills its font database when the first text is drawn, the main menu's; a second core
+    // fills it while the menu reads the game and its icons (the database takes its own lock).
+    std::jthread fill_font_database([] { QFontDatabase::families(); });
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty()) set_documents_folder(documents.toStdString());
 
