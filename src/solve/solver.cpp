@@ -2,6 +2,7 @@
 #include "solve/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -125,27 +126,50 @@ private:
     Coverage& coverage_;
 };
 
-// The lines that start each record, for reports like check's.
+// The line that starts each record, for reports like check's: from a load of its own, watched.
 class RecordLines final : public LoadObserver {
 public:
+    explicit RecordLines(const std::filesystem::path& game_folder) {
+        // On the heap, which starts on a huge page: a Game is 119 KB, and each fresh page of stack
+        // costs a fault.
+        const auto scratch = std::make_unique<Game>();
+        scratch->folder = game_folder;
+        for (auto loader : {load_items, load_rooms, load_events, load_texts, load_dialogs}) {
+            try {
+                loader(*scratch, this);
+            } catch (const DataFileError&) {
+            }
+        }
+    }
     void applied(const std::string& file, std::size_t line, std::string_view key, int row, int) override {
+        if (row < 0) return;
         // The key that opens a record in each file; the same words name fields elsewhere.
-        static const std::map<std::string, std::string_view> kRecordKeys{
-            {data_file_name("items.dat"), "item"},   {data_file_name("rooms.dat"), "room"},
-            {data_file_name("events.dat"), "event"}, {data_file_name("texts.dat"), "txt"},
-            {data_file_name("dialogs.dat"), "dialog"}};
-        const auto found = kRecordKeys.find(file);
-        if (found != kRecordKeys.end() && found->second == key) lines_[{file, row}] = line;
+        for (Records& records : records_)
+            if (records.key == key && records.file == file) {
+                if (records.lines.size() <= static_cast<std::size_t>(row)) records.lines.resize(row + 1);
+                records.lines[row] = line;
+            }
     }
     void ignored(const std::string&, std::size_t, const std::string&) override {}
     bool go_on_after(const DataFileError&) override { return true; }
     std::size_t line(const std::string& file, int row) const {
-        const auto found = lines_.find({file, row});
-        return found == lines_.end() ? 0 : found->second;
+        for (const Records& records : records_)
+            if (records.file == file)
+                return row >= 0 && static_cast<std::size_t>(row) < records.lines.size() ? records.lines[row] : 0;
+        return 0;
     }
 
 private:
-    std::map<std::pair<std::string, int>, std::size_t> lines_;
+    struct Records {
+        std::string file;
+        std::string_view key;
+        std::vector<std::size_t> lines;  // by row; 0 where no record starts
+    };
+    std::array<Records, 5> records_{{{data_file_name("items.dat"), "item", {}},
+                                     {data_file_name("rooms.dat"), "room", {}},
+                                     {data_file_name("events.dat"), "event", {}},
+                                     {data_file_name("texts.dat"), "txt", {}},
+                                     {data_file_name("dialogs.dat"), "dialog", {}}}};
 };
 
 std::uint64_t hash_bytes(std::span<const std::uint8_t> key) {
@@ -239,34 +263,49 @@ private:
 constexpr std::uint32_t kNoParent = UINT32_MAX;
 constexpr std::size_t kNearest = 5;
 
+// The game as the windows start it, once for both searches: each plays on a copy of its own.
+struct StartedGame {
+    Game game;
+    SilentSound sound;
+    std::vector<std::string> setup;  // the walkthrough's first lines
+};
+
+// On the heap, which starts on a huge page: a Game is 119 KB, and each fresh page of stack costs
+// a fault.
+std::unique_ptr<StartedGame> start_game(const SolveOptions& options) {
+    auto start = std::make_unique<StartedGame>();
+    Game& game = start->game;
+    game.folder = options.game_folder;
+    start->sound.open_audio();
+    // The views are not built yet: starting needs only that they note nothing.
+    NullFrontend views;
+    ScriptContext ctx{game, views, start->sound};
+    play::start_up(ctx);
+    game.settings.intro = false;
+    start->setup = {"set intro off", std::string("set staticicons ") + (game.settings.staticicons ? "on" : "off")};
+    if (options.from.empty()) {
+        play::new_game(ctx);
+        start->setup.push_back("new");
+    } else {
+        play::load_from_screen(ctx, options.from, false);
+        start->setup.push_back("load " + options.from);
+    }
+    return start;
+}
+
 class Search {
 public:
-    // A probe only looks for a win, highest score first, and stops at the first one.
-    Search(const SolveOptions& options, bool probe)
-        : coverage_(start_game(options)), frontend_(coverage_), watch_(coverage_), probe_(probe) {}
+    // A probe only looks for a win, highest score first, and stops at the first one. The search
+    // plays on `game`, which holds the start; the codec may have served an earlier search, as its
+    // first encode brings it to this game.
+    Search(Game& game, const StartedGame& start, StateCodec& codec, bool probe)
+        : game_(game), sound_(start.sound), coverage_(game), frontend_(coverage_), watch_(coverage_), codec_(codec), probe_(probe) {
+        result_.setup = start.setup;
+    }
 
-    SolveResult run(const SolveOptions& options);
+    SolveResult run(std::size_t budget, const RecordLines& lines);
 
 private:
-    // Starts the game as the windows do, on the search's own silent views.
-    const Game& start_game(const SolveOptions& options) {
-        game_.folder = options.game_folder;
-        sound_.open_audio();
-        // The views are not built yet: starting needs only that they note nothing.
-        NullFrontend views;
-        ScriptContext ctx{game_, views, sound_};
-        play::start_up(ctx);
-        game_.settings.intro = false;
-        result_.setup = {"set intro off", std::string("set staticicons ") + (game_.settings.staticicons ? "on" : "off")};
-        if (options.from.empty()) {
-            play::new_game(ctx);
-            result_.setup.push_back("new");
-        } else {
-            play::load_from_screen(ctx, options.from, false);
-            result_.setup.push_back("load " + options.from);
-        }
-        return game_;
-    }
     void note_state(const Game& game) {
         const int r = find_room(game, game.state.room.view());
         coverage_.rooms_entered[r] = true;
@@ -278,14 +317,15 @@ private:
     }
 
     Path path_to(std::uint32_t id, StateCodec& codec, Game& work);
-    void find_never(const SolveOptions& options);
+    void find_never(const RecordLines& lines);
 
-    Game game_;
+    Game& game_;
     SilentSound sound_;
     SolveResult result_;
     Coverage coverage_;
     SolverFrontend frontend_;
     Watch watch_;
+    StateCodec& codec_;
     StateSet states_;
     LargeVector<std::uint32_t> parents_;
     LargeVector<PlayerAction> actions_;
@@ -306,8 +346,8 @@ Path Search::path_to(std::uint32_t id, StateCodec& codec, Game& work) {
     return path;
 }
 
-SolveResult Search::run(const SolveOptions& options) {
-    StateCodec codec(game_);
+SolveResult Search::run(std::size_t budget, const RecordLines& lines) {
+    StateCodec& codec = codec_;
     Game& work = game_;
     ScriptContext ctx{work, frontend_, sound_, &watch_};
     std::vector<std::uint8_t> key;
@@ -366,7 +406,7 @@ SolveResult Search::run(const SolveOptions& options) {
             frontend_.armed = false;
             ++result_.transitions;
             codec.encode(work, watch_.ending, key);
-            const auto [child, fresh] = states_.insert(key, states_.size() < options.budget);
+            const auto [child, fresh] = states_.insert(key, states_.size() < budget);
             if (child == StateSet::kNone) {
                 budget_left = false;
                 break;
@@ -393,7 +433,7 @@ SolveResult Search::run(const SolveOptions& options) {
                 result_.win = path_to(id, codec, work);
                 break;
             }
-        find_never(options);
+        find_never(lines);
         return std::move(result_);
     }
 
@@ -444,21 +484,11 @@ SolveResult Search::run(const SolveOptions& options) {
         }
         for (std::uint32_t id : nearest) result_.nearest_dead_ends.push_back(path_to(id, codec, work));
     }
-    find_never(options);
+    find_never(lines);
     return std::move(result_);
 }
 
-void Search::find_never(const SolveOptions& options) {
-    // A load of its own, watched, for the line of each record.
-    RecordLines lines;
-    Game scratch;
-    scratch.folder = options.game_folder;
-    for (auto loader : {load_items, load_rooms, load_events, load_texts, load_dialogs}) {
-        try {
-            loader(scratch, &lines);
-        } catch (const DataFileError&) {
-        }
-    }
+void Search::find_never(const RecordLines& lines) {
     const Library& lib = game_.library;
     const std::string items = data_file_name("items.dat"), rooms = data_file_name("rooms.dat"),
                       events = data_file_name("events.dat"), texts = data_file_name("texts.dat"),
@@ -497,11 +527,17 @@ void Search::find_never(const SolveOptions& options) {
 }  // namespace
 
 SolveResult solve_game(const SolveOptions& options) {
-    SolveResult result = std::make_unique<Search>(options, false)->run(options);
+    const auto start = start_game(options);
+    const RecordLines lines(options.game_folder);
+    // Built once, on the heap: it keeps two copies of the game.
+    const auto codec = std::make_unique<StateCodec>(start->game);
+    // Breadth first plays on a copy: a probe may follow, from the start as it was.
+    const auto copy = std::make_unique<Game>(start->game);
+    SolveResult result = Search(*copy, *start, *codec, false).run(options.budget, lines);
     if (result.winnable || result.complete) return result;
     // The budget ran out before breadth first reached a win: a probe that follows the score
     // may still find one, which proves the game winnable though not by the shortest way.
-    SolveResult probe = std::make_unique<Search>(options, true)->run(options);
+    SolveResult probe = Search(start->game, *start, *codec, true).run(options.budget, lines);
     if (probe.winnable) {
         result.winnable = true;
         result.shortest_proven = false;
