@@ -225,11 +225,15 @@ private:
     // Keys are stored in chunks that never move, so a growing set neither copies its keys nor
     // touches fresh memory twice; a key never straddles two chunks.
     static constexpr std::size_t kChunk = std::size_t{2} << 20;
+    // The first chunk is small: a short search ends within it, and a whole chunk is a huge page
+    // whose first touch clears 2 MiB.
+    static constexpr std::size_t kFirstChunk = std::size_t{64} << 10;
 
     void store(std::span<const std::uint8_t> key) {
-        if (chunks_.empty() || used_ + key.size() > kChunk) {
+        if (chunks_.empty() || used_ + key.size() > chunk_size_) {
             // A key longer than a chunk (none is, at the codec's sizes) gets a chunk of its own.
-            chunks_.emplace_back().reserve(std::max(kChunk, key.size()));
+            chunk_size_ = std::max(chunks_.empty() ? kFirstChunk : kChunk, key.size());
+            chunks_.emplace_back().reserve(chunk_size_);
             used_ = 0;
         }
         // Within the chunk's capacity, so the bytes never move.
@@ -252,7 +256,8 @@ private:
         }
     }
     std::vector<LargeVector<std::uint8_t>> chunks_;
-    std::size_t used_ = 0;  // bytes in use of the last chunk
+    std::size_t used_ = 0;        // bytes in use of the last chunk
+    std::size_t chunk_size_ = 0;  // and its size
     LargeVector<std::uint64_t> starts_;   // per key: chunk * kChunk + offset
     LargeVector<std::uint32_t> lengths_;  // per key
     LargeVector<std::uint64_t> slots_;
