@@ -43,17 +43,17 @@ const Step kLoadAll[] = {
 };
 
 // `log` null: the file log, when about.dat switches it on.
-void load_all(Game& game, LogSink* log) {
+void load_all(Game& game, LogSink* log, LoadObserver* observer = nullptr) {
     game.load_notes.clear();
     FileLogSink file_log(game.folder / "log.txt");
     for (const Step& step : kLoadAll) {
-        step.load(game, nullptr);
+        step.load(game, observer);
         if (log)
             log->append(log_section(game, step.section));
         else if (game.switches.log)
             file_log.append(log_section(game, step.section));
     }
-    load_messages(game);
+    load_messages(game, observer);
 }
 
 }  // namespace
@@ -64,6 +64,10 @@ void load_all_data(Game& game) {
 
 void load_all_data(Game& game, LogSink& log) {
     load_all(game, &log);
+}
+
+void load_all_data(Game& game, LoadObserver& observer) {
+    load_all(game, nullptr, &observer);
 }
 
 void reload_content(Game& game) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database.h"
+#include "loaders.h"
 
 namespace zorvanka {
 
@@ -19,6 +20,8 @@ public:
 // when the log is on), then msg.txt. Stops at the first DataFileError, which propagates.
 void load_all_data(Game& game);
 void load_all_data(Game& game, LogSink& log);
+// The same, each file's lines told to `observer`, whose go_on_after decides as for the loaders.
+void load_all_data(Game& game, LoadObserver& observer);
 
 // The new game's reload: items, rooms, events, NPCs, dialogs; nothing is logged.
 void reload_content(Game& game);

@@ -25,7 +25,7 @@ constexpr std::uint8_t kEffectMenu = kEffectMenuClick;
 
 }  // namespace
 
-void start_up(ScriptContext& ctx) {
+void start_up(ScriptContext& ctx, LoadObserver* observer) {
     Game& game = ctx.game;
     read_settings(game);
     game.state.abouttoggle = 0;
@@ -33,7 +33,10 @@ void start_up(ScriptContext& ctx) {
     ctx.sound.load_effects();
     ctx.sound.load_music(game_path(game, "sound/start.wav"));
     ctx.sound.start_music();
-    load_all_data(game);
+    if (observer)
+        load_all_data(game, *observer);
+    else
+        load_all_data(game);
     ctx.frontend.load_icons(game);
     game.textcolor = kSilver;
     game.textsize = 12;

@@ -7,14 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/loaders.h"
 #include "play/game_screen.h"
 
 namespace zorvanka::play {
 
 // Start-up: read the settings file, abouttoggle 0, register the seven effects (the caller has
 // opened the audio), load them, menu music start.wav, load_all_data (a DataFileError stops the
-// sequence there and propagates), load the icons, silver text of size 12.
-void start_up(ScriptContext& ctx);
+// sequence there and propagates), load the icons, silver text of size 12. `observer`, when
+// given, hears the data files' lines as they load.
+void start_up(ScriptContext& ctx, LoadObserver* observer = nullptr);
 
 // The main menu's text box: the block shown now (desc, or "autor" after a toggle).
 std::string main_menu_block(const Game& game);

@@ -125,21 +125,9 @@ private:
     Coverage& coverage_;
 };
 
-// The line that starts each record, for reports like check's: from a load of its own, watched.
+// The line that starts each record, for reports like check's: told by the start's load.
 class RecordLines final : public LoadObserver {
 public:
-    explicit RecordLines(const std::filesystem::path& game_folder) {
-        // On the heap, which starts on a huge page: a Game is 119 KB, and each fresh page of stack
-        // costs a fault.
-        const auto scratch = std::make_unique<Game>();
-        scratch->folder = game_folder;
-        for (auto loader : {load_items, load_rooms, load_events, load_texts, load_dialogs}) {
-            try {
-                loader(*scratch, this);
-            } catch (const DataFileError&) {
-            }
-        }
-    }
     void applied(const std::string& file, std::size_t line, std::string_view key, int row, int) override {
         if (row < 0) return;
         // The key that opens a record in each file; the same words name fields elsewhere.
@@ -150,7 +138,7 @@ public:
             }
     }
     void ignored(const std::string&, std::size_t, const std::string&) override {}
-    bool go_on_after(const DataFileError&) override { return true; }
+    bool go_on_after(const DataFileError&) override { return false; }  // the start stops, as unwatched
     std::size_t line(const std::string& file, int row) const {
         for (const Records& records : records_)
             if (records.file == file)
@@ -276,7 +264,7 @@ struct StartedGame {
 
 // On the heap, which starts on a huge page: a Game is 119 KB, and each fresh page of stack costs
 // a fault.
-std::unique_ptr<StartedGame> start_game(const SolveOptions& options) {
+std::unique_ptr<StartedGame> start_game(const SolveOptions& options, RecordLines& lines) {
     auto start = std::make_unique<StartedGame>();
     Game& game = start->game;
     game.folder = options.game_folder;
@@ -284,7 +272,7 @@ std::unique_ptr<StartedGame> start_game(const SolveOptions& options) {
     // The views are not built yet: starting needs only that they note nothing.
     NullFrontend views;
     ScriptContext ctx{game, views, start->sound};
-    play::start_up(ctx);
+    play::start_up(ctx, &lines);
     game.settings.intro = false;
     start->setup = {"set intro off", std::string("set staticicons ") + (game.settings.staticicons ? "on" : "off")};
     if (options.from.empty()) {
@@ -549,8 +537,8 @@ std::vector<Problem> reported_by_both(std::vector<Problem> a, const std::vector<
 }  // namespace
 
 SolveResult solve_game(const SolveOptions& options) {
-    const auto start = start_game(options);
-    const RecordLines lines(options.game_folder);
+    RecordLines lines;
+    const auto start = start_game(options, lines);
     // Built once, on the heap: it keeps two copies of the game.
     const auto codec = std::make_unique<StateCodec>(start->game);
     // Breadth first plays on a copy: a probe may follow, from the start as it was.
