@@ -488,37 +488,42 @@ void Search::find_never(const RecordLines& lines) {
     auto report = [&](const std::string& file, int row, std::string message) {
         result_.never.push_back({file, lines.line(file, row), std::move(message)});
     };
-    auto quoted = [](std::string_view s) { return "'" + std::string(s) + "'"; };
+    // "KIND 'ID' WHAT", made in one piece.
+    auto said = [](std::string_view kind, std::string_view id, std::string_view what) {
+        std::string text;
+        text.reserve(kind.size() + id.size() + what.size() + 4);
+        text.append(kind).append(" '").append(id).append("' ").append(what);
+        return text;
+    };
     // File by file in the order of their names, so that the sort below mostly finds them in order.
     for (int d = 1; d <= std::min<int>(lib.dialogcount, kMaxDialogs); ++d)
-        if (!coverage_.dialogs[d]) report(dialogs, d, "dialog " + quoted(lib.dialogs[d].id.view()) + " is never reached");
+        if (!coverage_.dialogs[d]) report(dialogs, d, said("dialog", lib.dialogs[d].id.view(), "is never reached"));
     for (int e = 1; e <= std::min<int>(lib.eventcount, kMaxEvents); ++e) {
         // Start-of-game rows run only with the intro setting on, which a solved walkthrough turns off.
         if (lib.events[e].switch_ == "on_start_game") continue;
-        if (!coverage_.events_run[e]) report(events, e, "event " + quoted(lib.events[e].id.view()) + " never runs");
+        if (!coverage_.events_run[e]) report(events, e, said("event", lib.events[e].id.view(), "never runs"));
     }
     for (int i = 1; i <= std::min<int>(lib.itemcount, kMaxItems); ++i) {
-        const std::string what = "item " + quoted(lib.items[i].id.view());
         if (!coverage_.items_seen[i] && !coverage_.items_carried[i])
-            report(items, i, what + " is never seen");
+            report(items, i, said("item", lib.items[i].id.view(), "is never seen"));
         else if (!coverage_.items_carried[i] && coverage_.items_movable[i])
-            report(items, i, what + " is never taken");
+            report(items, i, said("item", lib.items[i].id.view(), "is never taken"));
     }
     for (int r = 1; r <= std::min<int>(lib.roomcount, kMaxRooms); ++r)
-        if (!coverage_.rooms_entered[r]) report(rooms, r, "room " + quoted(lib.rooms[r].id.view()) + " is never entered");
+        if (!coverage_.rooms_entered[r]) report(rooms, r, said("room", lib.rooms[r].id.view(), "is never entered"));
     // The main menu shows the game's text and the author text.
     coverage_.block(lib.desc.view());
     coverage_.block("autor");
     for (std::size_t b = 0; b < coverage_.blocks.size(); ++b)
         if (!coverage_.blocks[b])
-            report(texts, static_cast<int>(b), "text block " + quoted(lib.texty.names[b].view()) + " is never shown");
+            report(texts, static_cast<int>(b), said("text block", lib.texty.names[b].view(), "is never shown"));
     const auto by_place = [](const Problem& a, const Problem& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); };
     if (!std::is_sorted(result_.never.begin(), result_.never.end(), by_place))
         std::stable_sort(result_.never.begin(), result_.never.end(), by_place);
 }
 
 // The problems of `a` that `b` reports too, word for word. Both are in the order of file and line,
-// so one pass pairs them, and only problems of the same place are compared.
+// so one pass pairs them, and only the words of problems of the same place are compared.
 std::vector<Problem> reported_by_both(std::vector<Problem> a, const std::vector<Problem>& b) {
     const auto place = [](const Problem& p) { return std::tie(p.file, p.line); };
     std::vector<Problem> both;
@@ -526,7 +531,7 @@ std::vector<Problem> reported_by_both(std::vector<Problem> a, const std::vector<
     for (Problem& p : a) {
         while (from != b.end() && place(*from) < place(p)) ++from;
         for (auto q = from; q != b.end() && place(*q) == place(p); ++q)
-            if (q->text() == p.text()) {
+            if (q->message == p.message && q->warning == p.warning) {
                 both.push_back(std::move(p));
                 break;
             }
