@@ -3,6 +3,7 @@
 // and what is never reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -136,6 +137,36 @@ TEST(Solve, ABudgetTooSmallIsNotProvenAndExitsThree) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(cli::solve_command(options), 3);
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("not proven: explored 3 states"), std::string::npos);
+}
+
+// Nine states are too few for breadth first to reach the vault, but the probe that follows the
+// score gets there from the start as it was: its win walks, is not called the shortest, and the
+// vault it entered is no longer among what is never reached, while the attic still is.
+TEST(Solve, AProbeFindsTheWinThatBreadthFirstRanOutBefore) {
+    VaultGame game;
+    const SolveResult result = game.solve(9);
+    ASSERT_TRUE(result.winnable);
+    EXPECT_FALSE(result.shortest_proven);
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.states, 9u);
+    EXPECT_EQ(result.probe_states, 9u);
+    EXPECT_EQ(result.win.commands, (std::vector<std::string>{"go n", "take key", "use key", "go e"}));
+    EXPECT_EQ(walk(game.folder.path(), walkthrough_text(result, result.win, "expect over")), "");
+    std::vector<std::string> never;
+    for (const Problem& p : result.never) never.push_back(p.text());
+    EXPECT_EQ(never, (std::vector<std::string>{
+                         "game/events.dat:15: event 'haunt' never runs",
+                         "game/items.dat:7: item 'ghost' is never seen",
+                         "game/rooms.dat:13: room 'attic' is never entered",
+                         "game/texts.dat:18: text block 'attic_text' is never shown",
+                         "game/texts.dat:27: text block 'unused' is never shown",
+                     }));
+    // One budget less, and neither search enters the vault.
+    const SolveResult short_of_it = game.solve(8);
+    EXPECT_FALSE(short_of_it.winnable);
+    EXPECT_NE(std::find_if(short_of_it.never.begin(), short_of_it.never.end(),
+                           [](const Problem& p) { return p.message == "room 'vault' is never entered"; }),
+              short_of_it.never.end());
 }
 
 TEST(Solve, ExitCodesForWinsAndForUsage) {
