@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "cli/cli.h"
 #include "cli/terminal_session.h"
+#include "engine/errors.h"
 #include "solve/solver.h"
 #include "support/fixture.h"
 
@@ -189,6 +191,24 @@ TEST(Solve, ExitCodesForWinsAndForUsage) {
     options.arguments = {};
     options.game_folder = game.folder.path() / "missing";
     EXPECT_EQ(cli::solve_command(options), 2);
+}
+
+// The start's load is watched for the records' lines, and still stops at the first bad value
+// (texts.dat is read only there; a new game reads events.dat again).
+TEST(Solve, ABadValueInADataFileStopsTheStart) {
+    for (const auto& [file, content, line] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
+             {"game/texts.dat", "total 13\nmax two\ntxt intro\nA vault.\n<end>\n", 2},
+             {"game/events.dat", "event open_vault\nenabled yes\nswitch on_use_item\nscore five\n", 4}}) {
+        VaultGame game;
+        game.folder.write(file, content);
+        try {
+            game.solve();
+            ADD_FAILURE() << "solved a game whose " << file << " has a bad number";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(e.line(), line);
+        }
+    }
 }
 
 TEST(Solve, ReportsWhatIsNeverReachedAtTheRecordsLine) {
