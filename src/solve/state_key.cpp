@@ -248,17 +248,18 @@ void pack(const Row& row, unsigned char* packed) {
 
 }  // namespace
 
-StateCodec::StateCodec(const Game& start) : start_(start), mirror_(start) {
-    const Library& lib = start_.library;
-    visit_texts(start_, start_, [&](std::uint32_t, std::uint8_t kind, int row, const auto& text, const auto&) {
+StateCodec::StateCodec(const Game& start) : mirror_(start) {
+    const Library& lib = start.library;
+    visit_texts(start, start, [&](std::uint32_t, std::uint8_t kind, int row, const auto& text, const auto&) {
         if (kind == room_name && room_texts_ == 0) room_texts_ = static_cast<std::uint32_t>(text_fields_.size());
         if (kind == npc_auto && npc_texts_ == 0) npc_texts_ = static_cast<std::uint32_t>(text_fields_.size());
         text_fields_.push_back({kind, static_cast<std::uint8_t>(row), 0});
         start_numbers_.push_back(texts_.number(text.view()));
     });
     numbers_ = start_numbers_;
-    visit_flags(start_, start_, [&](std::uint32_t, std::uint8_t kind, int row, int sub, bool, bool) {
+    visit_flags(start, start, [&](std::uint32_t, std::uint8_t kind, int row, int sub, bool flag, bool) {
         flag_fields_.push_back({kind, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(sub)});
+        start_flags_.push_back(flag);
     });
     item_flags_ = static_cast<std::uint32_t>(std::min<int>(lib.eventcount, kMaxEvents));
     room_flags_ = item_flags_ + static_cast<std::uint32_t>(std::min<int>(lib.itemcount, kMaxItems));
@@ -331,7 +332,7 @@ void StateCodec::follow_flag(const Game& game, std::uint32_t n) {
     const bool flag = flag_of(game, f.kind, f.row, f.sub);
     if (flag == mirrored) return;
     mirrored = flag;
-    set_flag_bit(n, flag != flag_of(start_, f.kind, f.row, f.sub));
+    set_flag_bit(n, flag != start_flags_[n]);
 }
 
 namespace {
@@ -484,7 +485,7 @@ void StateCodec::put_text(Game& game, std::uint32_t n, std::uint32_t number) {
 
 void StateCodec::put_flag(Game& game, std::uint32_t n, bool flip) {
     const Field f = flag_fields_[n];
-    const bool flag = flip != flag_of(start_, f.kind, f.row, f.sub);
+    const bool flag = flip != start_flags_[n];
     flag_of(game, f.kind, f.row, f.sub) = flag;
     flag_of(mirror_, f.kind, f.row, f.sub) = flag;
     pack_flag_row(f.kind, f.row);

@@ -75,7 +75,6 @@ private:
     void pack_text_row(std::uint8_t kind, int row);
     void pack_flag_row(std::uint8_t kind, int row);
 
-    Game start_;   // only the tables and state are read; one copy per search
     // What the working game held when last encoded, decoded or restored: after an action only
     // the rows that differ from it are looked at field by field.
     Game mirror_;
@@ -93,6 +92,7 @@ private:
     std::vector<Field> text_fields_;            // the changeable texts, in key order
     std::vector<Field> flag_fields_;            // the changeable flags, in key order
     std::vector<std::uint32_t> start_numbers_;  // the start's number for each changeable text
+    std::vector<bool> start_flags_;             // the start's value of each changeable flag
     std::vector<std::uint32_t> numbers_;        // the mirror's number for each changeable text
     std::vector<std::uint64_t> text_differs_;   // bit n: text n differs from the start
     std::vector<std::uint64_t> flag_differs_;   // bit n: flag n differs from the start
