@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <queue>
 #include <tuple>
@@ -133,7 +132,8 @@ public:
         // The key that opens a record in each file; the same words name fields elsewhere.
         for (Records& records : records_)
             if (records.key == key && records.file == file) {
-                if (records.lines.size() <= static_cast<std::size_t>(row)) records.lines.resize(row + 1);
+                if (records.lines.size() <= static_cast<std::size_t>(row))
+                    records.lines.resize(static_cast<std::size_t>(row) + 1);
                 records.lines[row] = line;
             }
     }
@@ -255,7 +255,7 @@ private:
 constexpr std::uint32_t kNoParent = UINT32_MAX;
 constexpr std::size_t kNearest = 5;
 
-// The game as the windows start it, once for both searches: each plays on a copy of its own.
+// The game as the windows start it, started once for both searches.
 struct StartedGame {
     Game game;
     SilentSound sound;
@@ -291,7 +291,13 @@ public:
     // plays on `game`, which holds the start; the codec may have served an earlier search, as its
     // first encode brings it to this game.
     Search(Game& game, const StartedGame& start, StateCodec& codec, bool probe)
-        : game_(game), sound_(start.sound), coverage_(game), frontend_(coverage_), watch_(coverage_), codec_(codec), probe_(probe) {
+        : game_(game),
+          sound_(start.sound),
+          coverage_(game),
+          frontend_(coverage_),
+          watch_(coverage_),
+          codec_(codec),
+          probe_(probe) {
         result_.setup = start.setup;
     }
 
@@ -517,7 +523,9 @@ void Search::find_never(const RecordLines& lines) {
     for (std::size_t b = 0; b < coverage_.blocks.size(); ++b)
         if (!coverage_.blocks[b])
             report(texts, static_cast<int>(b), said("text block", lib.texty.names[b].view(), "is never shown"));
-    const auto by_place = [](const Problem& a, const Problem& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); };
+    const auto by_place = [](const Problem& a, const Problem& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    };
     if (!std::is_sorted(result_.never.begin(), result_.never.end(), by_place))
         std::stable_sort(result_.never.begin(), result_.never.end(), by_place);
 }
@@ -544,9 +552,9 @@ std::vector<Problem> reported_by_both(std::vector<Problem> a, const std::vector<
 SolveResult solve_game(const SolveOptions& options) {
     RecordLines lines;
     const auto start = start_game(options, lines);
-    // Built once, on the heap: it keeps two copies of the game.
+    // Built once, on the heap: it keeps a copy of the game.
     const auto codec = std::make_unique<StateCodec>(start->game);
-    // Breadth first plays on a copy: a probe may follow, from the start as it was.
+    // Breadth first plays on a copy: a probe may follow, and plays on the start as it was.
     const auto copy = std::make_unique<Game>(start->game);
     SolveResult result = Search(*copy, *start, *codec, false).run(options.budget, lines);
     if (result.winnable || result.complete) return result;
