@@ -28,6 +28,9 @@ void heap_on_huge_page(int pages) {
     // come from the heap, and a trim never cuts into the huge page.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // Every thread allocates from this heap too: a thread's own arena would be a fresh mapping
+    // whose every page faults (the windows' font threads allocate a megabyte while they start).
+    mallopt(M_ARENA_MAX, 1);
     // A block larger than any free one comes from the top of the heap, which grows for it; given
     // back, it shows where the top begins.
     const std::uintptr_t span = kHuge * static_cast<std::uintptr_t>(pages);

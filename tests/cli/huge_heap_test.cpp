@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zorvanka::cli {
@@ -37,6 +40,21 @@ long heap_huge_kb() {
     return kb;
 }
 
+bool in_heap(const void* block) {
+    std::ifstream in("/proc/self/maps");
+    std::string line;
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    while (std::getline(in, line)) {
+        if (!line.ends_with(" [heap]")) continue;
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        range >> std::hex >> from >> dash >> to;
+        if (address >= from && address < to) return true;
+    }
+    return false;
+}
+
 TEST(HugeHeap, WhatTheProcessAllocatesFirstLiesOnHugePages) {
     if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator is left alone";
     std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -59,6 +77,11 @@ TEST(HugeHeap, WhatTheProcessAllocatesFirstLiesOnHugePages) {
     allocate(751 * 681 * 4);
     if (vmstat("thp_fault_fallback") > fallbacks) GTEST_SKIP() << "no second huge page was free";
     EXPECT_GE(heap_huge_kb(), 4096);
+    // And what another thread allocates comes from the same heap, not from a fresh mapping.
+    void* from_thread = nullptr;
+    std::thread([&] { from_thread = std::malloc(1000); }).join();
+    EXPECT_TRUE(in_heap(from_thread));
+    std::free(from_thread);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The main menu: the start-up sequence fills it, the text toggle, the text box's rows, quitting,
 // and a start-up that stops at a broken data file.
+#include <optional>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include "screens/app.h"
 #include "screens/game_screen.h"
+#include "screens/icon_set.h"
 #include "screens/main_menu.h"
 #include "screens/picture_box.h"
 #include "support/offscreen_main.h"
@@ -54,6 +57,7 @@ private slots:
         QVERIFY(g.journal_has("start_music"));
         // Every later window took its captions once the catalogue was there.
         QCOMPARE(g.program->game_screen().findChild<QLabel*>("itemsHeading")->text(), QStringLiteral("M6"));
+        QVERIFY(g.session().icons.loaded() && !g.session().icons.diricon(6).isNull() && !g.session().icons.npcicon(1).isNull());
 
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -133,6 +137,36 @@ private slots:
         QVERIFY2(closer.seen[0].text.contains("events.dat:2"), qPrintable(closer.seen[0].text));
         QCOMPARE(g.program->main_menu().new_game_button()->text(), QStringLiteral("Nová hra"));
         QVERIFY(!g.session().icons.loaded());
+    }
+
+    // A picture that cannot be read stops the start-up at its step, and only the first is told:
+    // the icons come before the captions, the logo and the text box, the logo before the text.
+    void start_up_stops_at_the_first_picture_that_cannot_be_read() {
+        const std::string icon = "graph/interface/s.bmp", logo = "graph/interface/glogo.bmp";
+        const std::string junk = "BM not a picture";
+        struct Case {
+            FileChanges broken;
+            std::string told;
+            bool captions, south_icon;
+        };
+        const Case cases[] = {
+            {{{icon, junk}}, icon, false, false},
+            {{{icon, junk}, {logo, junk}}, icon, false, false},
+            {{{logo, junk}}, logo, true, true},
+        };
+        for (const Case& c : cases) {
+            ModalCloser closer;
+            std::optional<ScreenGame> g(std::in_place, c.broken);
+            QCOMPARE(closer.seen.size(), std::size_t(1));
+            QVERIFY2(closer.seen[0].text.startsWith(QString::fromStdString(c.told + ": cannot read this picture")),
+                     qPrintable(closer.seen[0].text));
+            auto& menu = g->program->main_menu();
+            QCOMPARE(menu.new_game_button()->text(), c.captions ? QStringLiteral("M1") : QStringLiteral("Nová hra"));
+            QVERIFY(lit_rows(menu.text_box()->canvas()).empty());
+            const screens::IconSet& icons = g->session().icons;
+            QVERIFY(!icons.diricon(1).isNull());  // read before the one that failed
+            QCOMPARE(!icons.diricon(2).isNull(), c.south_icon);
+        }
     }
 
     // Without any display the program says so and ends, instead of letting Qt abort.

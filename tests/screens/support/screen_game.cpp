@@ -122,14 +122,14 @@ UserFolders::UserFolders(ClientSettings settings)
     documents.write("Zorvanka/oxuclient.cfg", std::string_view(flags, 5));
 }
 
-void write_screen_game(const TempFolder& folder, std::initializer_list<std::pair<std::string, std::string>> changes) {
-    auto files = screen_game_files();
-    for (const auto& [name, content] : changes) files[name] = content;
-    for (const auto& [name, content] : files) folder.write(name, content);
+void write_screen_game(const TempFolder& folder, const FileChanges& changes) {
     write_screen_game_pictures(folder);
+    auto files = screen_game_files();
+    for (const auto& [name, content] : changes) files[name] = content;  // a picture too
+    for (const auto& [name, content] : files) folder.write(name, content);
 }
 
-ScreenGame::ScreenGame(std::initializer_list<std::pair<std::string, std::string>> changes, ClientSettings settings)
+ScreenGame::ScreenGame(const FileChanges& changes, ClientSettings settings)
     : UserFolders(settings) {
     write_screen_game(folder, changes);
     program = std::make_unique<screens::Program>(

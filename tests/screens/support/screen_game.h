@@ -3,12 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <initializer_list>
 #include <vector>
 
 #include <QColor>
@@ -77,12 +77,16 @@ struct UserFolders {
 };
 
 // The fixture game's data files, with `changes` replacing or adding files, and its pictures.
-void write_screen_game(const TempFolder& folder, std::initializer_list<std::pair<std::string, std::string>> changes = {});
+// Files of the fixture game replaced or added (a picture too), by their path in the game folder.
+using FileChanges = std::vector<std::pair<std::string, std::string>>;
+void write_screen_game(const TempFolder& folder, const FileChanges& changes = {});
 
 // The whole program on a fixture game: the nine windows, a recording sound.
 class ScreenGame : public UserFolders {
 public:
-    explicit ScreenGame(std::initializer_list<std::pair<std::string, std::string>> changes = {},
+    explicit ScreenGame(std::initializer_list<FileChanges::value_type> changes = {}, ClientSettings settings = {})
+        : ScreenGame(FileChanges(changes), settings) {}
+    explicit ScreenGame(const FileChanges& changes,
                         ClientSettings settings = {});
     ~ScreenGame();
 
