@@ -41,7 +41,10 @@ fs::path game_to_open(const fs::path& found, const FolderChooser& choose, const 
 void remember_game(const fs::path& folder) {
     if (!holds_game(folder)) return;
     const QString absolute = QDir(QString::fromStdString(folder.string())).absolutePath();
-    user_config()->setValue(user_key::kLastGame, absolute);
+    // Written only when it changes: each write replaces the file under a lock, which waits for
+    // the disk, at every start.
+    const auto config = user_config();
+    if (config->value(user_key::kLastGame).toString() != absolute) config->setValue(user_key::kLastGame, absolute);
 }
 
 QString choose_folder_in_dialog(const QString& start) {

@@ -1,5 +1,7 @@
 // The windows' game folder when none was found: the last game played while it still holds a
 // game, else the player's choice (asked again after a folder without game/), and remembering it.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QSettings>
 
@@ -118,6 +120,27 @@ private slots:
         QCOMPARE(written.value(user_key::kLastGame).toString(), q(games_->path() / "first"));
         QVERIFY(user_config_path().startsWith(q(config_->path())));
         QVERIFY(fs::is_empty(documents_->path()));
+    }
+
+    // The same game again leaves the file as it is (each write replaces it under a lock, which
+    // waits for the disk at every start); another game is written.
+    void the_config_is_written_only_when_the_game_changes() {
+        const fs::path first = games_->path() / "first";
+        remember_game(first);
+        const auto file_id = [] {
+            struct stat status {};
+            if (::stat(user_config_path().toLocal8Bit().constData(), &status) != 0) return ino_t{0};
+            return status.st_ino;
+        };
+        const ino_t written = file_id();
+        QVERIFY(written != 0);
+        remember_game(first);
+        QCOMPARE(file_id(), written);
+        set_last_game(games_->path() / "empty");
+        const ino_t other = file_id();
+        remember_game(first);
+        QVERIFY(file_id() != other);
+        QCOMPARE(QSettings(user_config_path(), QSettings::IniFormat).value(user_key::kLastGame).toString(), q(first));
     }
 
 private:
