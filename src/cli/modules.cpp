@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 
 #include "engine/modules.h"
 
@@ -72,31 +72,31 @@ namespace {
 
 // Reading the system's font configuration is the largest single step before the main menu's
 // first paint, and needs nothing of ours: a second core does it while the windows module and Qt
-// load, and Qt, which would read it on first drawing text, finds it read. Same library, so the
-// same configuration as Qt's own reading.
-std::thread read_font_configuration() {
-    return std::thread([] {
-        void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (fontconfig == nullptr) return;
-        if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) init();
-    });
+// load and Qt starts, and Qt, which would read it on first drawing text, finds it read. Same
+// library, so the same configuration as Qt's own reading.
+std::shared_future<void> read_font_configuration() {
+    return std::async(std::launch::async, [] {
+               void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+               if (fontconfig == nullptr) return;
+               if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) init();
+           })
+        .share();
 }
 
 }  // namespace
 
 int run_windows(int argc, char** argv, const Options& options) {
-    std::thread fonts = read_font_configuration();
+    const std::shared_future<void> fonts = read_font_configuration();
     ScreensEntry run = nullptr;
     try {
         run = reinterpret_cast<ScreensEntry>(module_entry(kScreensModuleFile, kScreensEntry));
     } catch (const std::runtime_error& e) {
-        fonts.join();
         std::fprintf(stderr, "zorvanka: no windows: %s; try `zorvanka play` to play in the terminal\n", e.what());
         return 1;
     }
-    // Joined before any window code runs, so that the configuration is never read twice at once.
-    fonts.join();
-    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript, &options.open_narrator, &options.record);
+    const FontsRead fonts_read = [fonts] { fonts.wait(); };
+    return run(argc, argv, &options.game_folder, &options.open_sound, &options.transcript, &options.open_narrator,
+               &options.record, &fonts_read);
 }
 
 }  // namespace zorvanka::cli

@@ -26,13 +26,18 @@ inline constexpr const char* kScreensModuleFile = "zorvanka-screens.so";
 inline constexpr const char* kAudioModuleFile = "zorvanka-audio.so";
 inline constexpr const char* kSpeechModuleFile = "zorvanka-speech.so";
 
+// Returns, from any thread, once the system's font configuration has been read: the executable
+// starts reading it on a second thread before it loads the windows, and Qt must not read it again
+// at the same time.
+using FontsRead = std::function<void()>;
+
 // The screens module: runs the windows until the main menu closes and returns the exit code.
 // An empty `transcript` writes none; an empty `record` records no walkthrough.
 inline constexpr const char* kScreensEntry = "zorvanka_screens_run";
 using ScreensEntry = int (*)(int argc, char** argv, const std::filesystem::path* game_folder,
                              const SoundFactory* open_sound, const std::filesystem::path* transcript,
                              const NarratorFactory* open_narrator,
-                             const std::filesystem::path* record);
+                             const std::filesystem::path* record, const FontsRead* fonts_read);
 
 // The audio module: a Sound whose device is already open, or a silent one and the reason in
 // *why_silent. The caller owns the result (delete through Sound's virtual destructor).

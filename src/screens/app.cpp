@@ -218,23 +218,41 @@ int run_event_loop(QApplication& application, Program& program) {
 
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
             const std::filesystem::path& transcript, const NarratorFactory& open_narrator,
-            const std::filesystem::path& record) {
+            const std::filesystem::path& record, const FontsRead& fonts_read) {
     if (!has_display()) {
         std::fprintf(stderr, "zorvanka: no display to open windows on (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set); try `zorvanka play` to play in the terminal\n");
         return 1;
     }
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // Qt reads the font configuration when it first draws text; until the executable's reading of
+    // it has ended, nothing here draws any.
+    const auto await_fonts = [&] {
+        if (fonts_read) fonts_read();
+    };
     // Qt fills its font database when the first text is drawn, the main menu's; a second core
     // fills it while the menu reads the game and its icons (the database takes its own lock).
-    std::jthread fill_font_database([] { QFontDatabase::families(); });
+    std::jthread fill_font_database([&] {
+        await_fonts();
+        QFontDatabase::families();
+    });
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty()) set_documents_folder(documents.toStdString());
 
-    const std::filesystem::path folder = game_to_open(game_folder, choose_folder_in_dialog, complain_in_message_box);
+    const std::filesystem::path folder = game_to_open(
+        game_folder,
+        [&](const QString& start) {
+            await_fonts();
+            return choose_folder_in_dialog(start);
+        },
+        [&](const QString& message) {
+            await_fonts();
+            complain_in_message_box(message);
+        });
     if (folder.empty()) return 0;  // the player chose no game
     remember_game(folder);
 
+    await_fonts();
     Program program(folder, open_sound, transcript, StartUp::menu_first, open_narrator, record);
     QObject::connect(&program.main_menu(), &MainMenu::closed, &application, &QApplication::quit);
     ExitAtFirstPaint first_paint;

@@ -96,6 +96,6 @@ int run_event_loop(QApplication& application, Program& program);
 // one line and returns 1.
 int run_app(int argc, char** argv, const std::filesystem::path& game_folder, const SoundFactory& open_sound,
             const std::filesystem::path& transcript = {}, const NarratorFactory& open_narrator = {},
-            const std::filesystem::path& record = {});
+            const std::filesystem::path& record = {}, const FontsRead& fonts_read = {});
 
 }  // namespace zorvanka::screens
