@@ -25,6 +25,21 @@ std::string messages() {
     return text;
 }
 
+std::vector<std::string> never_reached(const SolveResult& result) {
+    std::vector<std::string> lines;
+    for (const Problem& p : result.never) lines.push_back(p.text());
+    return lines;
+}
+
+// What the game below never reaches, however it is played.
+const std::vector<std::string> kVaultNeverReached = {
+    "game/events.dat:15: event 'haunt' never runs",
+    "game/items.dat:7: item 'ghost' is never seen",
+    "game/rooms.dat:13: room 'attic' is never entered",
+    "game/texts.dat:18: text block 'attic_text' is never shown",
+    "game/texts.dat:27: text block 'unused' is never shown",
+};
+
 // A hall, a cellar north of it with a key, and a vault east of the cellar that the key opens;
 // entering the vault wins. An attic, a ghost item, an event and a text block lie out of reach.
 struct VaultGame {
@@ -154,15 +169,7 @@ TEST(Solve, AProbeFindsTheWinThatBreadthFirstRanOutBefore) {
     EXPECT_EQ(result.probe_states, 9u);
     EXPECT_EQ(result.win.commands, (std::vector<std::string>{"go n", "take key", "use key", "go e"}));
     EXPECT_EQ(walk(game.folder.path(), walkthrough_text(result, result.win, "expect over")), "");
-    std::vector<std::string> never;
-    for (const Problem& p : result.never) never.push_back(p.text());
-    EXPECT_EQ(never, (std::vector<std::string>{
-                         "game/events.dat:15: event 'haunt' never runs",
-                         "game/items.dat:7: item 'ghost' is never seen",
-                         "game/rooms.dat:13: room 'attic' is never entered",
-                         "game/texts.dat:18: text block 'attic_text' is never shown",
-                         "game/texts.dat:27: text block 'unused' is never shown",
-                     }));
+    EXPECT_EQ(never_reached(result), kVaultNeverReached);
     // One budget less, and neither search enters the vault.
     const SolveResult short_of_it = game.solve(8);
     EXPECT_FALSE(short_of_it.winnable);
@@ -214,15 +221,7 @@ TEST(Solve, ABadValueInADataFileStopsTheStart) {
 TEST(Solve, ReportsWhatIsNeverReachedAtTheRecordsLine) {
     VaultGame game;
     const SolveResult result = game.solve();
-    std::vector<std::string> lines;
-    for (const Problem& p : result.never) lines.push_back(p.text());
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "game/events.dat:15: event 'haunt' never runs",
-                         "game/items.dat:7: item 'ghost' is never seen",
-                         "game/rooms.dat:13: room 'attic' is never entered",
-                         "game/texts.dat:18: text block 'attic_text' is never shown",
-                         "game/texts.dat:27: text block 'unused' is never shown",
-                     }));
+    EXPECT_EQ(never_reached(result), kVaultNeverReached);
 }
 
 
