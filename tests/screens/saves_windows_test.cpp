@@ -2,7 +2,6 @@
 // with times, rooms, scores and thumbnails, the questions before saving over a save and before
 // loading a save from other data, the autosave, and which windows close or stay in front.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <QAbstractButton>
@@ -84,11 +83,6 @@ private:
     QString button_;
     QTimer timer_;
 };
-
-std::string file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::uint8_t> png_of(const QColor& colour, QSize size = {192, 144}) {
     QImage image(size, QImage::Format_RGB32);
@@ -181,7 +175,7 @@ private slots:
             type_name(window, QStringLiteral("pictured.sav"));
             QTest::mouseClick(window.save_button(), Qt::LeftButton);
         });
-        const std::string bytes = file_bytes(g.documents.path() / "Zorvanka/saves/pictured.sav");
+        const std::string bytes = read_file(g.documents.path() / "Zorvanka/saves/pictured.sav");
         QVERIFY(bytes.size() > kSaveBytes);
         const auto trailer = decode_trailer(
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + kSaveBytes, bytes.size() - kSaveBytes));
@@ -206,7 +200,7 @@ private slots:
             });
             QVERIFY(never.asked.isEmpty());  // a new name is saved without a question
         }
-        const std::string first = file_bytes(path);
+        const std::string first = read_file(path);
         walk(g, 1);
 
         for (const bool replace : {false, true}) {
@@ -220,7 +214,7 @@ private slots:
             QCOMPARE(answer.asked.size(), 1);
             QVERIFY2(answer.asked[0].contains("\"mine.sav\""), qPrintable(answer.asked[0]));
             QCOMPARE(still_open, !replace);
-            QCOMPARE(file_bytes(path) == first, !replace);
+            QCOMPARE(read_file(path) == first, !replace);
         }
         QCOMPARE(g.game().state.status.str(), std::string("M56 <mine.sav>."));
     }
