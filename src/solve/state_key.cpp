@@ -180,7 +180,6 @@ struct Changeable<Room> {
 template <typename Row>
 constexpr std::size_t kPacked = Changeable<Row>::to - Changeable<Row>::from;
 
-// Whether the changeable bytes of `a` differ from `packed`.
 // ORs the changeable bytes of `a` XOR `packed` into `differ`, 32 bytes at a time: unrolled over
 // the span whose length is known here, the last block overlapping the one before.
 using Block = std::uint64_t __attribute__((vector_size(32)));

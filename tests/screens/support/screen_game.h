@@ -3,12 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <initializer_list>
 #include <vector>
 
 #include <QColor>
@@ -76,9 +76,9 @@ struct UserFolders {
     ScopedEnv config_env;
 };
 
-// The fixture game's data files, with `changes` replacing or adding files, and its pictures.
 // Files of the fixture game replaced or added (a picture too), by their path in the game folder.
 using FileChanges = std::vector<std::pair<std::string, std::string>>;
+// The fixture game's data files and pictures, with `changes` replacing or adding files.
 void write_screen_game(const TempFolder& folder, const FileChanges& changes = {});
 
 // The whole program on a fixture game: the nine windows, a recording sound.
@@ -86,8 +86,7 @@ class ScreenGame : public UserFolders {
 public:
     explicit ScreenGame(std::initializer_list<FileChanges::value_type> changes = {}, ClientSettings settings = {})
         : ScreenGame(FileChanges(changes), settings) {}
-    explicit ScreenGame(const FileChanges& changes,
-                        ClientSettings settings = {});
+    explicit ScreenGame(const FileChanges& changes, ClientSettings settings = {});
     ~ScreenGame();
 
     TempFolder folder;
